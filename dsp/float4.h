@@ -1,0 +1,64 @@
+#pragma once
+
+#include <emmintrin.h>
+
+namespace ko {
+
+// The result of comparing two float4, lane by lane.
+struct mask4 {
+    __m128 bits;
+
+    friend mask4 operator&(mask4 a, mask4 b) { return {_mm_and_ps(a.bits, b.bits)}; }
+    friend mask4 operator|(mask4 a, mask4 b) { return {_mm_or_ps(a.bits, b.bits)}; }
+    friend bool any(mask4 mask) { return _mm_movemask_ps(mask.bits) != 0; }
+};
+
+// Four floats in one SSE2 register, each computed exactly as a lone float would be. A stereo pair uses lanes 0 and 1.
+class float4 {
+public:
+    float4() : lanes_(_mm_setzero_ps()) {}
+    float4(float all) : lanes_(_mm_set1_ps(all)) {}
+    float4(float a, float b, float c = 0, float d = 0) : lanes_(_mm_setr_ps(a, b, c, d)) {}
+    explicit float4(__m128 lanes) : lanes_(lanes) {}
+
+    static float4 load(const float* four) { return float4(_mm_loadu_ps(four)); }
+    void store(float* four) const { _mm_storeu_ps(four, lanes_); }
+    float operator[](int lane) const { return lanes_[lane]; }
+
+    // The lanes A, B, C and D of this vector, in that order.
+    template <int A, int B, int C, int D>
+    float4 shuffled() const {
+        return float4(_mm_shuffle_ps(lanes_, lanes_, _MM_SHUFFLE(D, C, B, A)));
+    }
+
+    friend float4 operator+(float4 a, float4 b) { return float4(a.lanes_ + b.lanes_); }
+    friend float4 operator-(float4 a, float4 b) { return float4(a.lanes_ - b.lanes_); }
+    friend float4 operator*(float4 a, float4 b) { return float4(a.lanes_ * b.lanes_); }
+    friend float4 operator/(float4 a, float4 b) { return float4(a.lanes_ / b.lanes_); }
+    float4 operator-() const { return float4(-lanes_); }
+    float4& operator+=(float4 other) { return *this = *this + other; }
+    float4& operator-=(float4 other) { return *this = *this - other; }
+    float4& operator*=(float4 other) { return *this = *this * other; }
+
+    friend mask4 operator<(float4 a, float4 b) { return {_mm_cmplt_ps(a.lanes_, b.lanes_)}; }
+    friend mask4 operator<=(float4 a, float4 b) { return {_mm_cmple_ps(a.lanes_, b.lanes_)}; }
+    friend mask4 operator>(float4 a, float4 b) { return b < a; }
+    friend mask4 operator>=(float4 a, float4 b) { return b <= a; }
+
+    // condition ? yes : no
+    friend float4 select(mask4 condition, float4 yes, float4 no) {
+        return float4(_mm_or_ps(_mm_and_ps(condition.bits, yes.lanes_), _mm_andnot_ps(condition.bits, no.lanes_)));
+    }
+
+    friend float4 abs(float4 x) { return float4(_mm_andnot_ps(_mm_set1_ps(-0.0f), x.lanes_)); }
+    // These two answer b where either is not a number.
+    friend float4 min(float4 a, float4 b) { return float4(_mm_min_ps(a.lanes_, b.lanes_)); }
+    friend float4 max(float4 a, float4 b) { return float4(_mm_max_ps(a.lanes_, b.lanes_)); }
+    // Toward zero, for magnitudes below 2^31.
+    friend float4 trunc(float4 x) { return float4(_mm_cvtepi32_ps(_mm_cvttps_epi32(x.lanes_))); }
+
+private:
+    __m128 lanes_;
+};
+
+}  // namespace ko
