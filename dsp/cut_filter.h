@@ -1,0 +1,71 @@
+#pragma once
+
+#include <algorithm>
+
+#include "core/curves.h"
+#include "dsp/float4.h"
+#include "dsp/tan_poly.h"
+
+namespace ko {
+
+// A trapezoidal one-pole low-pass for each lane.
+class cut_stage {
+public:
+    void set_corner(float hz, float sample_rate) {
+        const float corner_hz = hz >= 1 ? std::min(hz, sample_rate * 0.5f) : 1;
+        const float g = tan_poly(corner_hz * pi / sample_rate);
+        g_ = g;
+        scale_ = 1 / (g + 1);
+    }
+
+    void clear() { state_ = 0; }
+
+    float4 step(float4 x) {
+        const float4 low = (g_ * x + state_) * scale_;
+        state_ = (x - low) * g_ + low;
+        return low;
+    }
+
+private:
+    float4 g_;
+    float4 scale_;
+    float4 state_;
+};
+
+// A tone filter for each lane: 6 dB an octave above the high cut and below the low cut. It belongs to the audio thread.
+class cut_filter {
+public:
+    // Cheap enough for every block: the coefficients are computed only after a change.
+    void tune(float low_cut_hz, float high_cut_hz, float sample_rate) {
+        const tuning wanted{low_cut_hz, high_cut_hz, sample_rate};
+        if (wanted == tuning_) return;
+        tuning_ = wanted;
+        high_cut_.set_corner(high_cut_hz, sample_rate);
+        low_cut_.set_corner(low_cut_hz, sample_rate);
+    }
+
+    void clear() {
+        high_cut_.clear();
+        low_cut_.clear();
+    }
+
+    float4 process(float4 x) {
+        const float4 below_high_cut = high_cut_.step(x);
+        return below_high_cut - low_cut_.step(below_high_cut);
+    }
+
+private:
+    struct tuning {
+        float low_cut_hz;
+        float high_cut_hz;
+        float sample_rate;
+
+        bool operator==(const tuning&) const = default;
+    };
+
+    tuning tuning_{};
+    cut_stage high_cut_;
+    cut_stage low_cut_;
+};
+
+}  // namespace ko
