@@ -9,6 +9,8 @@ namespace ko {
 // A pixel: 0xAARRGGBB.
 using packed_color = std::uint32_t;
 
+constexpr packed_color alpha_mask = 0xff000000;
+
 constexpr int alpha_of(packed_color c) { return static_cast<int>(c >> 24); }
 constexpr int red_of(packed_color c) { return c >> 16 & 0xff; }
 constexpr int green_of(packed_color c) { return c >> 8 & 0xff; }
@@ -18,6 +20,20 @@ constexpr int blue_of(packed_color c) { return c & 0xff; }
 constexpr packed_color pack_bytes(unsigned red, unsigned green, unsigned blue, unsigned alpha) {
     return alpha << 24 | red << 16 | green << 8 | blue;
 }
+
+constexpr packed_color with_alpha(packed_color c, unsigned alpha) { return (c & ~alpha_mask) | alpha << 24; }
+
+// from + floor((to - from) * weight / 256) in all four channels, two at a time. The weight is 0..256.
+constexpr packed_color mix_packed(packed_color from, packed_color to, unsigned weight) {
+    constexpr packed_color pair = 0x00ff00ff;
+    const auto mix = [weight](packed_color x, packed_color y) {
+        return (x & pair) * (256 - weight) + (y & pair) * weight;
+    };
+    return (mix(from, to) >> 8 & pair) | (mix(from >> 8, to >> 8) & ~pair);
+}
+
+// floor(c * factor / 256) in all four channels. The factor is 0..256.
+constexpr packed_color scale_packed(packed_color c, unsigned factor) { return mix_packed(0, c, factor); }
 
 // Four channels, nominally 0..1. Arithmetic takes in alpha too, and may leave that range.
 struct color {

@@ -12,12 +12,25 @@
 
 namespace ko {
 
-class font;
+struct font;
 
 struct float_point {
     float x = 0;
     float y = 0;
 };
+
+struct float_rect {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+enum outcode : unsigned { outside_below = 1, outside_above = 2, outside_right = 4, outside_left = 8 };
+unsigned line_outcode(float_point p, const float_rect& area);
+
+// Moves the ends of a segment into `area`, and may exchange them. False when none of it lies inside.
+bool clip_line(float_point& from, float_point& to, const float_rect& area);
 
 struct corner_radii {
     int top_left = 0;
@@ -81,7 +94,7 @@ public:
     void draw_rect(const rect& area, bool filled, packed_color c);
     void draw_rect_edges(const rect& area, packed_color left, packed_color top, packed_color right,
                          packed_color bottom);
-    void draw_gradient_rect(const rect& area, bool with_alpha, packed_color top_left, packed_color top_right,
+    void draw_gradient_rect(const rect& area, bool has_alpha, packed_color top_left, packed_color top_right,
                             packed_color bottom_left, packed_color bottom_right, bool dither);
     void draw_round_rect(const rect& area, bool filled, corner_radii radii, packed_color c);
 
@@ -106,6 +119,7 @@ protected:
 private:
     std::size_t index_of(int x, int y) const { return static_cast<std::size_t>(y) * width() + x; }
     rect visible_part(const rect& area) const { return drawing_ ? intersection(area, clip_) : rect{0, 0, -1, -1}; }
+    void draw_corner(const rect& square, point centre, int radius, bool filled, packed_color c);
     void blend_run(point start, std::span<const packed_color> colors);
 
     rect bounds_;

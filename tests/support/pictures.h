@@ -9,7 +9,7 @@
 
 #include "core/geometry.h"
 
-namespace ko {
+namespace ko::test {
 
 // Writes <name>.tga for a person to look at, if the environment variable ZEMU_PICTURES names a folder.
 inline void save_picture(const std::string& name, point size, std::span<const std::uint32_t> pixels) {
@@ -26,4 +26,4 @@ inline void save_picture(const std::string& name, point size, std::span<const st
 // Of a surface or a bitmap.
 void save_picture(const std::string& name, const auto& image) { save_picture(name, image.size(), image.pixels()); }
 
-}  // namespace ko
+}  // namespace ko::test
