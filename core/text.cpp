@@ -52,4 +52,16 @@ void string_splitter::split(std::string_view delimiters) {
     }
 }
 
+void string_splitter::split_keeping(std::string_view delimiters) {
+    tokens_.clear();
+    const letter_case rule = string_ref(text_).rule();
+    for (std::string_view rest = text_.view(); !rest.empty();) {
+        const std::size_t end = rest.find_first_of(delimiters);
+        tokens_.emplace_back(rest.substr(0, end), rule);
+        if (end == std::string_view::npos) return;
+        tokens_.emplace_back(rest.substr(end, 1), rule);
+        rest.remove_prefix(end + 1);
+    }
+}
+
 }  // namespace ko

@@ -72,6 +72,9 @@ public:
     // Every run of characters that are not among `delimiters` is a token, so no token is empty.
     void split(std::string_view delimiters);
 
+    // Pieces, which may be empty, alternate with the delimiters between them. An empty last piece is left out.
+    void split_keeping(std::string_view delimiters);
+
     std::size_t size() const { return tokens_.size(); }
     string_ref token(std::size_t index) const { return tokens_[index]; }
     auto begin() const { return tokens_.begin(); }

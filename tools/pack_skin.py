@@ -28,7 +28,7 @@ def pack(entries, name=None):
 
 def read_folder(folder):
     """In order of name, since among equally good fonts or images the earlier one is chosen."""
-    paths = sorted(path for path in folder.iterdir() if not path.name.startswith("."))
+    paths = sorted(path for path in folder.glob("*") if not path.name.startswith("."))
     return {path.name: read_folder(path) if path.is_dir() else path.read_bytes() for path in paths}
 
 
