@@ -48,6 +48,7 @@ public:
 
     std::uint8_t u8() { return static_cast<std::uint8_t>(little_endian(1)); }
     std::uint16_t u16() { return static_cast<std::uint16_t>(little_endian(2)); }
+    std::uint32_t u24() { return little_endian(3); }
     std::uint32_t u32() { return little_endian(4); }
     std::int8_t i8() { return static_cast<std::int8_t>(u8()); }
     std::int16_t i16() { return static_cast<std::int16_t>(u16()); }
