@@ -1,10 +1,10 @@
 // A font file is an archive of a glyph sheet and a metrics text, either of which may be compressed. The text has
 // "key = value" lines, and lists that run from a "key {" line to a "}" line. tools/make_fonts.py writes such files.
 #include <algorithm>
-#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 
+#include "config/numbers.h"
 #include "config/zarc.h"
 #include "core/text.h"
 #include "gfx/codecs/lzw.h"
@@ -13,10 +13,10 @@
 namespace ko {
 namespace {
 
-constexpr long max_metric = 2048;  // pixels; keeps sums over a text far from overflowing
+constexpr int max_metric = 2048;  // pixels; keeps sums over a text far from overflowing
 
 int parse_metric(std::string_view text) {
-    return static_cast<int>(std::clamp(std::strtol(std::string(text).c_str(), nullptr, 10), -max_metric, max_metric));
+    return std::clamp(leading_integer(text), -max_metric, max_metric);
 }
 
 class metrics_text {
