@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/geometry.h"
@@ -100,6 +101,10 @@ public:
 
     // A negative width or height in `source_size` mirrors that axis. What lies outside the source is not drawn.
     void blit(const rect& area, std::span<const packed_color> source, point source_size, point source_origin = {});
+
+    // `origin` is the top left corner. Without a `face`, the current font is used; a `length` of 0 draws the whole
+    // text.
+    void draw_text(point origin, std::string_view text, packed_color c, const font* face = nullptr, int length = 0);
 
     void plot_coverage(int x, int y, packed_color c, int coverage);  // 0..255
     void plot_subpixel(float x, float y, packed_color c);

@@ -191,7 +191,8 @@ private:
             for (int x = 0; x < area.width(); ++x) {
                 const auto& luma = unit.luma[y / block_side * sampling().x + x / block_side];
                 const int chroma = y / sampling().y * block_side + x / sampling().x;
-                row[x] = colors_.to_rgb(luma[y % block_side * block_side + x % block_side], unit.cb[chroma], unit.cr[chroma]);
+                row[x] = colors_.to_rgb(luma[y % block_side * block_side + x % block_side], unit.cb[chroma],
+                                        unit.cr[chroma]);
             }
         }
     }

@@ -138,7 +138,8 @@ block<std::uint8_t> inverse_dct(const block<std::int16_t>& coefficients, const b
     }
 
     block<std::uint8_t> samples;
-    for (int y = 0; y < block_side; ++y) std::ranges::transform(butterfly(rows[y]), &samples[y * block_side], to_sample);
+    for (int y = 0; y < block_side; ++y)
+        std::ranges::transform(butterfly(rows[y]), &samples[y * block_side], to_sample);
     return samples;
 }
 

@@ -15,9 +15,7 @@ namespace {
 
 constexpr int max_metric = 2048;  // pixels; keeps sums over a text far from overflowing
 
-int parse_metric(std::string_view text) {
-    return std::clamp(leading_integer(text), -max_metric, max_metric);
-}
+int parse_metric(std::string_view text) { return std::clamp(leading_integer(text), -max_metric, max_metric); }
 
 class metrics_text {
 public:
@@ -27,7 +25,8 @@ public:
         for (const string_ref entry : lines_) {
             const std::string_view line = entry.view();
             const std::size_t equals = line.find('=');
-            if (equals != line.npos && starts_with_key(line, key)) return line.substr(std::min(equals + 2, line.size()));
+            if (equals != line.npos && starts_with_key(line, key))
+                return line.substr(std::min(equals + 2, line.size()));
         }
         return std::nullopt;
     }
