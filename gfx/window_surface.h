@@ -7,6 +7,13 @@
 
 namespace ko {
 
+// A pixel as a layered window wants it: premultiplied, and never wholly transparent, which the mouse would fall
+// through.
+constexpr packed_color layered_pixel(packed_color c) {
+    const int alpha = alpha_of(c);
+    return alpha == 0 ? 0x01000000 : with_alpha(scale_packed(c, alpha + 1), alpha);
+}
+
 // A surface whose present() shows it in a window, with its alpha if the window is layered.
 // It belongs to the window's thread and is destroyed before the window.
 class window_surface : public surface {
