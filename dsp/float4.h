@@ -31,6 +31,9 @@ public:
         return float4(_mm_shuffle_ps(lanes_, lanes_, _MM_SHUFFLE(D, C, B, A)));
     }
 
+    // {a[0], a[1], b[0], b[1]}
+    friend float4 low_halves(float4 a, float4 b) { return float4(_mm_movelh_ps(a.lanes_, b.lanes_)); }
+
     friend float4 operator+(float4 a, float4 b) { return float4(a.lanes_ + b.lanes_); }
     friend float4 operator-(float4 a, float4 b) { return float4(a.lanes_ - b.lanes_); }
     friend float4 operator*(float4 a, float4 b) { return float4(a.lanes_ * b.lanes_); }
@@ -60,5 +63,13 @@ public:
 private:
     __m128 lanes_;
 };
+
+inline float4 limit(float4 x, float bound) { return min(max(x, -bound), bound); }
+
+inline float4 floor(float4 x) {
+    constexpr float always_whole = 1 << 23;
+    const float4 whole = trunc(x);
+    return select(abs(x) < always_whole, whole - select(whole > x, float4(1), 0.0f), x);
+}
 
 }  // namespace ko
