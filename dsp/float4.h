@@ -10,6 +10,8 @@ struct mask4 {
 
     friend mask4 operator&(mask4 a, mask4 b) { return {_mm_and_ps(a.bits, b.bits)}; }
     friend mask4 operator|(mask4 a, mask4 b) { return {_mm_or_ps(a.bits, b.bits)}; }
+    friend mask4 operator^(mask4 a, mask4 b) { return {_mm_xor_ps(a.bits, b.bits)}; }
+    mask4 operator!() const { return {_mm_xor_ps(bits, _mm_castsi128_ps(_mm_set1_epi32(-1)))}; }
     friend bool any(mask4 mask) { return _mm_movemask_ps(mask.bits) != 0; }
 };
 
@@ -23,6 +25,8 @@ public:
 
     static float4 load(const float* four) { return float4(_mm_loadu_ps(four)); }
     void store(float* four) const { _mm_storeu_ps(four, lanes_); }
+    static float4 load_pair(const float* two) { return float4(_mm_castsi128_ps(_mm_loadu_si64(two))); }
+    void store_pair(float* two) const { _mm_storeu_si64(two, _mm_castps_si128(lanes_)); }
     float operator[](int lane) const { return lanes_[lane]; }
 
     // The lanes A, B, C and D of this vector, in that order.
@@ -59,6 +63,15 @@ public:
     friend float4 max(float4 a, float4 b) { return float4(_mm_max_ps(a.lanes_, b.lanes_)); }
     // Toward zero, for magnitudes below 2^31.
     friend float4 trunc(float4 x) { return float4(_mm_cvtepi32_ps(_mm_cvttps_epi32(x.lanes_))); }
+
+    // floor(log2(x)) for positive x; -127 for 0.
+    friend float4 binary_exponent(float4 x) {
+        return float4(_mm_cvtepi32_ps(_mm_srli_epi32(_mm_castps_si128(x.lanes_), 23))) - 127.0f;
+    }
+    // 2^n for a whole n from -126 to 127; 0 for -127.
+    friend float4 power_of_two(float4 n) {
+        return float4(_mm_castsi128_ps(_mm_slli_epi32(_mm_cvttps_epi32((n + 127.0f).lanes_), 23)));
+    }
 
 private:
     __m128 lanes_;
