@@ -14,8 +14,14 @@ bool equals_nocase(std::string_view a, std::string_view b);
 // Compares at most n characters and stops where `a` ends, so a prefix of `b` matches.
 bool equals_nocase_n(std::string_view a, std::string_view b, std::size_t n);
 
-// printf into a string.
-[[gnu::format(gnu_printf, 1, 2)]] std::string format(const char* pattern, ...);
+// printf into a string. To MinGW plain `printf` means the dialect of Windows; clang knows no other name.
+#ifdef __clang__
+[[gnu::format(printf, 1, 2)]]
+#else
+[[gnu::format(gnu_printf, 1, 2)]]
+#endif
+std::string
+format(const char* pattern, ...);
 
 enum class letter_case { ignored, exact };
 

@@ -28,17 +28,16 @@ def pack(entries, name=None):
 
 def read_folder(folder):
     """In order of name, since among equally good fonts or images the earlier one is chosen."""
-    paths = sorted(path for path in folder.glob("*") if not path.name.startswith("."))
+    paths = sorted(path for path in folder.iterdir() if not path.name.startswith("."))
     return {path.name: read_folder(path) if path.is_dir() else path.read_bytes() for path in paths}
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("skin", type=Path, help="its subfolders are packed; files beside them, such as notices, are not")
+    parser.add_argument("folder", type=Path)
     parser.add_argument("archive", type=Path)
     arguments = parser.parse_args()
-    folders = {name: entry for name, entry in read_folder(arguments.skin).items() if isinstance(entry, dict)}
-    arguments.archive.write_bytes(pack(folders))
+    arguments.archive.write_bytes(pack(read_folder(arguments.folder)))
 
 
 if __name__ == "__main__":

@@ -4,14 +4,15 @@
 
 #include "config/zarc.h"
 #include "core/win32/wide_text.h"
+#include "tests/support/test_host.h"
 #include "tests/support/win32/library_path.h"
 
 namespace ko::test {
 namespace {
 
 TEST(skin_resource, a_library_carries_the_fonts_and_logos) {
-    // Both widths build the Limiter.
-    HMODULE library = LoadLibraryExW(to_wide(library_path("limiter")).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    const std::string path = library_path(built_effects().at(0));
+    HMODULE library = LoadLibraryExW(to_wide(path).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(library, nullptr);
     HRSRC found = FindResourceExW(library, L"zarc", L"skins/standard", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
     ASSERT_NE(found, nullptr);
