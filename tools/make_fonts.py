@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Renders the fonts of the standard skin and the built-in font. Needs Pillow, fonts-open-sans and fonts-play."""
+"""Renders the standard skin's fonts and the built-in font. Needs Pillow, NumPy, fonts-open-sans and fonts-play."""
 
+import math
 import struct
 from pathlib import Path
 from typing import NamedTuple
 
+import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 import lzw
@@ -14,8 +16,8 @@ PROJECT = Path(__file__).resolve().parent.parent
 TEXT_FACE = "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf"
 HEADER_FACE = "/usr/share/fonts/truetype/play/Play-Bold.ttf"
 CHARACTERS = [chr(code) for code in range(ord("!"), ord("~") + 1)]
-FAINT = 48  # a column with no more coverage than this is left out at a glyph's sides
-DESIGN_SIZE = 2048  # large enough for hinting not to disturb measurements
+FAINT = 0.08  # less coverage than this would only be a haze
+DESIGN_SIZE = 512  # large enough for hinting not to disturb measurements
 
 
 class Font(NamedTuple):
@@ -27,14 +29,18 @@ class Font(NamedTuple):
     weight: float = 1  # above 1, partly covered pixels get stronger, which small text needs
 
     @property
+    def descent(self):
+        return self.line_height - self.ascent
+
+    @property
     def name(self):
         return f"{self.family} {self.line_height}"
 
 
 # The editors choose a text font by the width of its "O": 5.5, 7 and 11 pixels, times the gui scale.
-BUILT_IN = Font("Tahoma", 11, 9, TEXT_FACE, 10, 1.35)
+BUILT_IN = Font("Tahoma", 11, 9, TEXT_FACE, 10, 1.45)
 FONTS = [
-    Font("Tahoma", 10, 8, TEXT_FACE, 9, 1.35),
+    Font("Tahoma", 10, 8, TEXT_FACE, 9, 1.5),
     BUILT_IN,
     Font("Tahoma", 19, 15, TEXT_FACE, 16, 1.2),
     Font("Tahoma", 25, 20, TEXT_FACE, 21, 1.1),
@@ -45,25 +51,71 @@ FONTS = [
 
 
 class Glyph(NamedTuple):
-    image: Image.Image
+    pixels: np.ndarray
     leading: int
     trailing: int
 
 
-def render_glyph(font, face, character):
-    pen = font.em
-    image = Image.new("L", (3 * font.em, font.line_height))
-    overhang = max(face.getbbox(character, anchor="ls")[3] - (font.line_height - font.ascent), 0)
-    baseline = font.ascent - (0 if character.isalpha() else overhang)  # letters must stay on the line
-    ImageDraw.Draw(image).text((pen, baseline), character, fill=255, font=face, anchor="ls")
-    image = image.point(lambda level: round(255 * (level / 255) ** (1 / font.weight)))
-    left, _, right, _ = image.point(lambda level: level > FAINT).getbbox()
-    advance = round(face.getlength(character))
-    return Glyph(image.crop((left, 0, right, font.line_height)), left - pen, pen + advance - right)
+class Outline:
+    """A character drawn large. Its edges are in pixels of the font, from the pen position, rightwards and downwards."""
+
+    def __init__(self, font, face, character):
+        canvas = Image.new("L", (3 * DESIGN_SIZE, 2 * DESIGN_SIZE))
+        ImageDraw.Draw(canvas).text((DESIGN_SIZE, DESIGN_SIZE), character, fill=255, font=face, anchor="ls")
+        box = canvas.getbbox()
+        self.image = canvas.crop(box)
+        self.left, self.top, self.right, self.bottom = (font.em * (edge / DESIGN_SIZE - 1) for edge in box)
+        self.advance = font.em * face.getlength(character) / DESIGN_SIZE
+        self.width = self.right - self.left
 
 
-def kerning_lines(font):
-    face = ImageFont.truetype(font.face, DESIGN_SIZE)
+def letter_zones(font, face):
+    """Pairs the heights that letters share with whole rows. Rounding leans upwards, since that keeps small text open."""
+    ascender, capital, small, descender = (Outline(font, face, character) for character in "lHxp")
+    capital_row = round(capital.top - 0.4)
+    return [
+        (ascender.top, min(round(ascender.top), capital_row)),
+        (capital.top, capital_row),
+        (small.top, round(small.top - 0.2)),
+        (0, 0),
+        (descender.bottom, min(round(descender.bottom), font.descent)),
+    ]
+
+
+def own_zones(font, outline):
+    bottom = min(round(outline.bottom), font.descent)
+    height = max(round(outline.bottom - outline.top + 0.3), 1)
+    return [(outline.top, max(bottom - height, -font.ascent)), (outline.bottom, bottom)]
+
+
+def fit_to_grid(font, outline, zones, width):
+    """Stretches the outline so that its sides and its zones fall between pixels, which keeps strokes crisp."""
+    heights, rows = zip(np.subtract(zones[0], font.line_height), *zones, np.add(zones[-1], font.line_height))
+    edges = np.interp(np.arange(-font.ascent, font.descent + 1), rows, heights)
+    lines = np.asarray(outline.image.resize((width, outline.image.height), Image.BOX))
+    edges = np.round((edges - outline.top) * DESIGN_SIZE / font.em).astype(int)
+    levels = [lines[max(a, 0) : max(b, 0)].sum(axis=0) / (b - a) / 255 for a, b in zip(edges, edges[1:])]
+    return np.round(255 * np.clip((np.array(levels) - FAINT) * font.weight / (1 - FAINT), 0, 1)).astype(np.uint8)
+
+
+def render_glyphs(font, face):
+    zones = letter_zones(font, face)
+    stem = max(round(Outline(font, face, "l").width), 1)
+    for character in CHARACTERS:
+        outline = Outline(font, face, character)
+        width = max(round(outline.width), 1)
+        if character in "mTY+":  # puts the middle stroke on whole pixels too
+            width = stem + 2 * round((outline.width - stem) / 2)
+        leading = math.floor(outline.left + 0.05)
+        trailing = math.floor(outline.advance - outline.right + 0.05) + 1
+        if character.isdigit():  # all equally wide, so that a changing number stands still
+            width = min(width, round(outline.advance) - leading - 1)
+            trailing = round(outline.advance) - leading - width
+        pixels = fit_to_grid(font, outline, zones if character.isalnum() else own_zones(font, outline), width)
+        yield character, Glyph(pixels, leading, trailing)
+
+
+def kerning_lines(font, face):
     advances = {character: face.getlength(character) for character in CHARACTERS}
     features = ["-liga"] if face.layout_engine == ImageFont.Layout.RAQM else None
     for first in CHARACTERS:
@@ -77,27 +129,26 @@ def metrics_text(font, face, glyphs):
     lines = [
         f"name = {font.name}",
         f"ascent = {font.ascent}",
-        f"descent = {font.line_height - font.ascent}",
-        f"space = {round(face.getlength(' '))}",
+        f"descent = {font.descent}",
+        f"space = {math.ceil(face.getlength(' ') * font.em / DESIGN_SIZE)}",
         "default_leading = 0",
         "default_trailing = 1",
     ]
     lists = {
-        "width": [f"{character} {glyph.image.width}" for character, glyph in glyphs.items()],
+        "width": [f"{character} {glyph.pixels.shape[1]}" for character, glyph in glyphs.items()],
         "leading": [f"{character} {glyph.leading}" for character, glyph in glyphs.items() if glyph.leading != 0],
         "trailing": [f"{character} {glyph.trailing}" for character, glyph in glyphs.items() if glyph.trailing != 1],
-        "kerning": kerning_lines(font),
+        "kerning": kerning_lines(font, face),
     }
     for key, items in lists.items():
         lines += [key + " {", *items, "}"]
     return "\n".join(lines).encode() + b"\n"
 
 
-def sheet_bmp(images):
+def sheet_bmp(coverage):
     """An 8-bit BMP whose palette turns each index into that alpha."""
-    width, height = sum(image.width for image in images), images[0].height
-    rows = (b"".join(image.crop((0, y, image.width, y + 1)).tobytes() for image in images) for y in range(height))
-    pixels = b"".join(row + bytes(-width % 4) for row in reversed(list(rows)))
+    height, width = coverage.shape
+    pixels = b"".join(row.tobytes() + bytes(-width % 4) for row in coverage[::-1])
     palette = b"".join(bytes([0, 0, 0, alpha]) for alpha in range(256))
     offset = 54 + len(palette)
     header = struct.pack("<2sI4xIIiiHH24x", b"BM", offset + len(pixels), offset, 40, width, height, 1, 8)
@@ -105,9 +156,9 @@ def sheet_bmp(images):
 
 
 def font_file(font):
-    face = ImageFont.truetype(font.face, font.em, layout_engine=ImageFont.Layout.BASIC)
-    glyphs = {character: render_glyph(font, face, character) for character in CHARACTERS}
-    sheet = sheet_bmp([glyph.image for glyph in glyphs.values()])
+    face = ImageFont.truetype(font.face, DESIGN_SIZE)
+    glyphs = dict(render_glyphs(font, face))
+    sheet = sheet_bmp(np.hstack([glyph.pixels for glyph in glyphs.values()]))
     return pack({"bitmap.lzw": lzw.encode(sheet), "x.lzw": lzw.encode(metrics_text(font, face, glyphs))})
 
 
