@@ -27,6 +27,10 @@ public:
     void store(float* four) const { _mm_storeu_ps(four, lanes_); }
     static float4 load_pair(const float* two) { return float4(_mm_castsi128_ps(_mm_loadu_si64(two))); }
     void store_pair(float* two) const { _mm_storeu_si64(two, _mm_castps_si128(lanes_)); }
+    // Toward zero, for magnitudes below 2^31.
+    void store_truncated(int* four) const {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(four), _mm_cvttps_epi32(lanes_));
+    }
     float operator[](int lane) const { return lanes_[lane]; }
 
     // The lanes A, B, C and D of this vector, in that order.
