@@ -97,9 +97,9 @@ void surface::draw_circle(float centre_x, float centre_y, float radius, bool fil
 }
 
 void surface::draw_aa_line(float_point from, float_point to, packed_color c) {
+    // Cut to the surface and not to the clip, or a partial repaint would put the dots in other places.
     // A dot reaches one pixel further right and down.
-    const float_rect area{static_cast<float>(clip_.left), static_cast<float>(clip_.top),
-                          static_cast<float>(clip_.right - 1), static_cast<float>(clip_.bottom - 1)};
+    const float_rect area{0, 0, static_cast<float>(width() - 2), static_cast<float>(height() - 2)};
     if (!clip_line(from, to, area)) return;
     const float dx = to.x - from.x, dy = to.y - from.y;
     if (!is_drawable(dx) || !is_drawable(dy)) return;

@@ -27,6 +27,13 @@ public:
     bool mouse_move(gui_window& window, point mouse) override;
     void update() override;
 
+protected:
+    // For the first paint: the knob appears at its value, and glides from there on.
+    void start_easing() {
+        if (!eased) shown_position_ = normalized();
+        eased = true;
+    }
+
 private:
     float angle_of(point mouse) const;
     float dragged_position(point mouse) const;
