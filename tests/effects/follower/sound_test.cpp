@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "effects/follower/follower.h"
+#include "tests/support/test_host.h"
+
+namespace ko::follower {
+namespace {
+
+using namespace test;
+
+constexpr float middle = 0.5f;  // of a knob that runs from -1 to 1
+
+void hold_still(const test_host& host, float cutoff_knob) {
+    host.set(depth, middle);
+    host.set(saturation, 0);
+    host.set(q, 0);
+    host.set(cutoff, cutoff_knob);
+}
+
+double gain_at(const test_host& host, double hz, float rate = default_rate, const signal& key = {}) {
+    const stereo_signal input = both(sine(hz, 0.1f, frames_in(0.2, rate), rate));
+    const stereo_signal output =
+        key.empty() ? host.process(input) : host.process(input, {constant(0, input.frames()), key});
+    return amplitude_at(last(output.left, frames_in(0.1, rate)), hz, rate) * 10;
+}
+
+TEST(follower, shows_its_defaults) {
+    const test_host host("follower");
+    int index = 0;
+    for (const char* text : {"0%", "80%", "20%", "126 ms", "31.4 ms", "1.26 s", "100%", "On", "x2", "Off"})
+        EXPECT_EQ(host.display(index++), text);
+}
+
+// Half way up, the corner is at 659 Hz.
+TEST(follower, keeps_its_damping_after_a_sweep_and_its_corner_after_a_rate_change) {
+    const test_host host("follower");
+    hold_still(host, 1);
+    EXPECT_NEAR(gain_at(host, 660), 1, 0.02);
+    host.set(cutoff, 0.75f);
+    EXPECT_NEAR(gain_at(host, 660), 1 / 2.87, 0.02);
+    host.set_sample_rate(96000);
+    EXPECT_NEAR(gain_at(host, 660, 96000), 1 / 2.87, 0.02);
+}
+
+TEST(follower, the_level_that_the_detector_hears_moves_the_cutoff) {
+    const struct {
+        const char* name;
+        float cutoff_knob, depth_knob, keytrack_knob, side_chain_knob;
+        double key_hz;
+        bool open;
+    } cases[] = {
+        {"a loud key opens", middle, 1, 0, 1, 50, true},
+        {"the key is ignored while the switch is off", middle, 1, 0, 0, 50, false},
+        {"keytrack ignores a low key", middle, 1, 1, 1, 50, false},
+        {"keytrack hears a high key", middle, 1, 1, 1, 5000, true},
+        {"a negative depth closes", 1, 0, 0, 1, 50, false},
+    };
+    for (const auto& setting : cases) {
+        const test_host host("follower");
+        hold_still(host, setting.cutoff_knob);
+        host.set(attack, 0);
+        host.set(depth, setting.depth_knob);
+        host.set(keytrack, setting.keytrack_knob);
+        host.set(side_chain, setting.side_chain_knob);
+        const signal key = sine(setting.key_hz, 0.8f, frames_in(0.2));
+        EXPECT_NEAR(gain_at(host, 1000, default_rate, key), setting.open ? 1 : 0, 0.05) << setting.name;
+    }
+}
+
+}  // namespace
+}  // namespace ko::follower
