@@ -24,8 +24,7 @@ pixel pixel_at(const pixel_run& run, std::size_t i, std::uint32_t param) {
             static_cast<unsigned>(run.start.y), param};
 }
 
-// The two kinds of stage. Both work on copies of their arguments, which their stores cannot alias, so that the loops
-// are vectorised.
+// The two kinds of stage. Both copy their arguments, which every store would otherwise force them to read again.
 template <packed_color Formula(pixel)>
 void recolor(const pixel_run& shared_run, const blend_node& node) {
     const pixel_run run = shared_run;
