@@ -20,7 +20,7 @@ Result reported(Result result) {
 // 32-bit pixels, top row first, with a device context that GDI reads them through. Empty when the system refuses.
 class dib_section {
 public:
-    dib_section(HDC window_dc, point size) {
+    explicit dib_section(point size) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
         info.bmiHeader.biWidth = size.x;
@@ -30,7 +30,7 @@ public:
         info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
         bitmap_ = reported(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        dc_ = reported(CreateCompatibleDC(window_dc));
+        dc_ = reported(CreateCompatibleDC(nullptr));
         if (!bitmap_ || !dc_) return;
         previous_bitmap_ = SelectObject(dc_, bitmap_);
         pixels_ = {static_cast<packed_color*>(bits), static_cast<std::size_t>(size.x) * size.y};
@@ -56,12 +56,9 @@ private:
 
 class gdi final : public window_surface {
 public:
-    gdi(HWND window, point size) : window_(window), window_dc_(reported(GetDC(window))) { create_dib(size); }
+    gdi(HWND window, point size) : window_(window) { create_dib(size); }
 
-    ~gdi() override {
-        release_dib();
-        if (window_dc_) ReleaseDC(window_, window_dc_);
-    }
+    ~gdi() override { release_dib(); }
 
     void resize(point new_size) override {
         if (new_size == size()) return;
@@ -75,14 +72,18 @@ public:
         if (GetWindowLongA(window_, GWL_EXSTYLE) & WS_EX_LAYERED) {
             present_layered();
         } else {
-            reported(BitBlt(window_dc_, part.left, part.top, part.width(), part.height(), dib_->dc(), part.left,
+            // Borrowed for the moment only: the host may destroy the window before this surface.
+            const HDC window_dc = reported(GetDC(window_));
+            if (!window_dc) return;
+            reported(BitBlt(window_dc, part.left, part.top, part.width(), part.height(), dib_->dc(), part.left,
                             part.top, SRCCOPY));
+            ReleaseDC(window_, window_dc);
         }
         GdiFlush();  // GDI may put the copy off until the next frame is being drawn
     }
 
 private:
-    void create_dib(point size) { attach(size, dib_.emplace(window_dc_, size).pixels()); }
+    void create_dib(point size) { attach(size, dib_.emplace(size).pixels()); }
 
     void release_dib() {
         attach({}, {});
@@ -91,7 +92,7 @@ private:
     }
 
     void present_layered() {
-        if (!layered_dib_) layered_dib_.emplace(window_dc_, size());
+        if (!layered_dib_) layered_dib_.emplace(size());
         if (layered_dib_->pixels().empty()) return;
         std::transform(pixels().begin(), pixels().end(), layered_dib_->pixels().begin(), layered_pixel);
 
@@ -101,12 +102,11 @@ private:
         SIZE extent{frame.right - frame.left, frame.bottom - frame.top};
         POINT source{};
         BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        reported(UpdateLayeredWindow(window_, window_dc_, &position, &extent, layered_dib_->dc(), &source, 0, &blend,
+        reported(UpdateLayeredWindow(window_, nullptr, &position, &extent, layered_dib_->dc(), &source, 0, &blend,
                                      ULW_ALPHA));
     }
 
     HWND window_;
-    HDC window_dc_;
     std::optional<dib_section> dib_;
     std::optional<dib_section> layered_dib_;  // the premultiplied copy
 };
