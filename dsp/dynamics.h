@@ -44,6 +44,15 @@ public:
         return pair;
     }
 
+    // Makes a later frame the first.
+    void skip(int frames) {
+        for (int channel = 0; channel < stereo; ++channel) {
+            inputs_[channel] += frames;
+            detector_inputs_[channel] += frames;
+            outputs_[channel] += frames;
+        }
+    }
+
 private:
     const float* inputs_[stereo];
     const float* detector_inputs_[stereo];

@@ -62,11 +62,12 @@ inline float4 gate_detector::step(float4 magnitude, const gate_settings<float4>&
 
     const mask4 was_open = open;
     open = (level > select(was_open, settings.close_threshold, settings.open_threshold)) | (hold > 0.0f);
-    const float4 restart = select(open & !was_open, float4(1), 0.0f);
-    hold = max(hold, restart);
-    envelope_hold = max(envelope_hold, restart);
+    if (const mask4 opening = open & !was_open; any(opening)) {
+        hold = select(opening, 1.0f, hold);
+        envelope_hold = select(opening, 1.0f, envelope_hold);
+    }
 
-    const mask4 active = (open | (envelope_hold > 0.0f)) ^ inverted;
+    const mask4 active = (envelope_hold > 0.0f) ^ inverted;  // this hold stays full while the gate is open
     const float4 target = select(active, open_target, settings.floor);
     envelope = min(envelope + (target - envelope) * select(active, settings.attack_coef, settings.release_coef), 1.0f);
     return settings.gain * envelope;

@@ -25,19 +25,23 @@ struct gain_computer {
         level = select(magnitude > level, magnitude, level + (magnitude + 1e-10f - level) * with.level_coef);
         const float4 target = min(with.threshold / level, 1.0f);
 
+        const mask4 attacking = (gain > target) | (lookahead_hold > 0.0f);
+        const float4 released = min(gain + (target - gain) * select(hold > 0.0f, 0.0f, with.release_coef), target);
+        hold = max(hold - with.hold_step, 0.0f);
+        if (!any(attacking)) {
+            gain = released;
+            pending_min = 1.0f;
+            return;
+        }
+
         const float4 lowest = min(target, pending_min);
         const float4 attacked = max(gain + (lowest - 1.0f + 1.0f - gain) * with.attack_coef, lowest);
         const float4 next_lookahead_hold =
             select(target > pending_min, lookahead_hold - with.lookahead_hold_step, 1.0f);
-
-        const mask4 holding = hold > 0.0f;
-        const float4 released = min(gain + (target - gain) * select(holding, 0.0f, with.release_coef), target);
-
-        const mask4 attacking = (gain > target) | (lookahead_hold > 0.0f);
         gain = select(attacking, attacked, released);
         lookahead_hold = select(attacking, next_lookahead_hold, lookahead_hold);
         pending_min = select(attacking, lowest, 1.0f);
-        hold = select(attacking, 1.0f, max(hold - with.hold_step, 0.0f));
+        hold = select(attacking, 1.0f, hold);
     }
 
     // Linked channels use the left lane alone. The right one takes over its gain, and otherwise waits as it was.

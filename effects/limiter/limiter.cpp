@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dsp/fast_pow.h"
+#include "dsp/fast_exp_log.h"
 #include "dsp/time_curves.h"
 #include "dsp/value_text.h"
 
@@ -27,9 +27,6 @@ constexpr float max_lookahead_s = 0.1f;
 constexpr float level_half_life_s = 0.05f;
 constexpr float settled_ratio = 0.00099998713f;  // what an attack or a release leaves of the way
 constexpr float headroom = 0.999f;
-
-// A block is worked in runs, so that the costly power can take four gains at a time.
-constexpr int run_frames = 64;
 
 float attack_s(float knob) { return pow_int(knob, 4) * 0.099f + 0.001f; }
 float hold_s(float knob) { return pow_int(knob, 2) * 0.5f; }
@@ -102,20 +99,22 @@ void limiter_effect::process(const audio_block& block, bool replacing) {
     if (sample_rate() == 0) return pass_through(block, replacing);
 
     const bool linked = value(stereo_link) > 0.5f;
-    const dynamics_io io(block, replacing, value(side_chain) > 0.5f, linked);
+    dynamics_io io(block, replacing, value(side_chain) > 0.5f, linked);
     float4 min_gain = meter_.resume_extreme_gains(1.0f);
-    std::array<float, run_frames * stereo> storage;
+    const auto& [left, right] = applied_gains_;
     for (int first = 0; first < block.frames; first += run_frames) {
-        const auto gains = std::span(storage).first(std::min(run_frames, block.frames - first) * stereo);
-        min_gain = min(compute_gains(io, first, gains, linked), min_gain);
-        apply_ratio_and_makeup(gains);
-        write_output(io, first, gains);
+        const int frames = std::min(run_frames, block.frames - first);
+        min_gain = min(compute_gains(io, frames, linked), min_gain);
+        apply_ratio_and_makeup(0, frames);
+        if (!linked) apply_ratio_and_makeup(1, frames);
+        write_output(io, frames, left, linked ? left : right);
+        io.skip(frames);
     }
     meter_.end_block(computer_.gain, linked ? left_in_all_lanes(min_gain) : min_gain);
 }
 
 // Answers the lowest gains.
-float4 limiter_effect::compute_gains(const dynamics_io& io, int first_frame, std::span<float> gains, bool linked) {
+float4 limiter_effect::compute_gains(const dynamics_io& io, int frames, bool linked) {
     const gain_computer::settings settings{
         .threshold = threshold_.load(),
         .level_coef = level_coef_.load(),
@@ -126,33 +125,35 @@ float4 limiter_effect::compute_gains(const dynamics_io& io, int first_frame, std
     };
     gain_computer computer = computer_;
     float4 min_gain = 1.0f;
-    for (int i = 0; i < std::ssize(gains) / stereo; ++i) {
-        computer.step(io.detector_magnitude(first_frame + i), settings);
+    for (int i = 0; i < frames; ++i) {
+        computer.step(io.detector_magnitude(i), settings);
         min_gain = min(computer.gain, min_gain);
-        (linked ? left_in_all_lanes(computer.gain) : computer.gain).store_pair(&gains[i * stereo]);
+        gains_[0][i] = computer.gain[0];
+        gains_[1][i] = computer.gain[1];
     }
     if (linked) computer.link_right_to_left(computer_);
     computer_ = computer;
     return min_gain;
 }
 
-void limiter_effect::apply_ratio_and_makeup(std::span<float> gains) const {
+// (gain * make-up)^ratio. In two loops, as the processor overlaps short rounds far better than long ones.
+void limiter_effect::apply_ratio_and_makeup(int channel, int frames) {
+    const gain_run& gains = gains_[channel];
+    gain_run& applied = applied_gains_[channel];
     const float4 makeup = makeup_.load();
     const float4 exponent = value(ratio);
-    const auto applied = [&](float4 gain) { return fast_pow(gain * makeup, exponent); };
-    for (; gains.size() >= 4; gains = gains.subspan(4)) applied(float4::load(gains.data())).store(gains.data());
-    if (!gains.empty()) applied(float4::load_pair(gains.data())).store_pair(gains.data());
+    for (int i = 0; i < frames; i += 4) (fast_log2(float4::load(&gains[i]) * makeup) * exponent).store(&applied[i]);
+    for (int i = 0; i < frames; i += 4) fast_exp2(float4::load(&applied[i])).store(&applied[i]);
 }
 
-void limiter_effect::write_output(const dynamics_io& io, int first_frame, std::span<const float> gains) {
+void limiter_effect::write_output(const dynamics_io& io, int frames, const gain_run& left, const gain_run& right) {
     const int delay_frames = lookahead_frames_;
     const bool compensated = value(ltc_comp) > 0;
     level_follower::detector output_level = meter_.output_detector();
-    for (int i = 0; i < std::ssize(gains) / stereo; ++i) {
-        const int frame = first_frame + i;
-        float4 y = line_.step(io.input(frame), delay_frames) * headroom * float4::load_pair(&gains[i * stereo]);
+    for (int i = 0; i < frames; ++i) {
+        float4 y = line_.step(io.input(i), delay_frames) * headroom * float4(left[i], right[i]);
         if (compensated) y = compensation_.step(y, compensation_.max_delay() - delay_frames);
-        output_level.step(io.write(frame, y));
+        output_level.step(io.write(i, y));
     }
     meter_.output_detector() = output_level;
 }

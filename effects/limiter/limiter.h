@@ -3,7 +3,7 @@
 //   input -> look-ahead delay -> x (gain * make-up)^ratio -> compensation delay (LTC-comp only) -> output
 #pragma once
 
-#include <span>
+#include <array>
 
 #include "core/metered_effect.h"
 #include "dsp/dynamics.h"
@@ -29,13 +29,17 @@ public:
     void set_meter_decay_ratio(float ratio) override { meter_.set_decay_ratio(ratio); }
 
 private:
+    // A block is worked in runs, so that the costly power can take four gains at a time.
+    static constexpr int run_frames = 64;
+    using gain_run = std::array<float, run_frames>;
+
     void sample_rate_changed() override;
     void map_times();
 
-    // The three passes over a run of frames. `gains` holds a left and a right value for each frame.
-    float4 compute_gains(const dynamics_io& io, int first_frame, std::span<float> gains, bool linked);
-    void apply_ratio_and_makeup(std::span<float> gains) const;
-    void write_output(const dynamics_io& io, int first_frame, std::span<const float> gains);
+    // The three passes over a run of at most `run_frames`.
+    float4 compute_gains(const dynamics_io& io, int frames, bool linked);
+    void apply_ratio_and_makeup(int channel, int frames);
+    void write_output(const dynamics_io& io, int frames, const gain_run& left, const gain_run& right);
 
     relaxed<float> threshold_;
     relaxed<float> makeup_;
@@ -47,6 +51,8 @@ private:
     relaxed<int> lookahead_frames_;
 
     gain_computer computer_;
+    std::array<gain_run, stereo> gains_{};
+    std::array<gain_run, stereo> applied_gains_{};
     lookahead_line line_;
     lookahead_line compensation_;
     gain_meter meter_;

@@ -13,28 +13,28 @@ namespace ko::limiter {
 class lookahead_line {
 public:
     void resize(int max_delay_frames) {
-        if (max_delay_frames == max_delay()) return;
+        if (max_delay_frames == max_delay_) return;
         frames_.assign(max_delay_frames + 1, {});
+        max_delay_ = max_delay_frames;
         cursor_ = 0;
     }
 
-    int max_delay() const { return static_cast<int>(frames_.size()) - 1; }
+    int max_delay() const { return max_delay_; }
     void clear() { std::fill(frames_.begin(), frames_.end(), frame{}); }
 
     // A delay of 0 answers `pair` itself.
     float4 step(float4 pair, int delay_frames) {
-        const int last = max_delay();
-        cursor_ = cursor_ == last ? 0 : cursor_ + 1;
+        cursor_ = cursor_ == max_delay_ ? 0 : cursor_ + 1;
+        pair.store_pair(frames_[cursor_].data());
         const int tap = cursor_ - delay_frames;
-        frame* const ring = frames_.data();
-        pair.store_pair(ring[cursor_].data());
-        return float4::load_pair(ring[tap < 0 ? tap + last + 1 : tap].data());
+        return float4::load_pair(frames_[tap < 0 ? tap + max_delay_ + 1 : tap].data());
     }
 
 private:
     using frame = std::array<float, stereo>;
 
     std::vector<frame> frames_;
+    int max_delay_ = 0;
     int cursor_ = 0;  // the frame written last
 };
 

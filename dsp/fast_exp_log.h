@@ -1,4 +1,4 @@
-// Powers for use on every sample, where the C library is far too slow. Good to a few parts in ten million.
+// For use on every sample, where the C library is far too slow. Good to a few parts in ten million.
 #pragma once
 
 #include <numbers>
@@ -26,8 +26,5 @@ inline float4 fast_exp2(float4 x) {
     const float4 odd_terms = f * (0.69314718f + f2 * (0.055504109f + f2 * 0.0013333558f));
     return (even_terms + odd_terms) * power_of_two(octave);
 }
-
-// Exactly 1 for a base of 1 or an exponent of 0.
-inline float4 fast_pow(float4 base, float4 exponent) { return fast_exp2(fast_log2(base) * exponent); }
 
 }  // namespace ko
