@@ -71,14 +71,17 @@ float4 multiplier_effect::drive_chunk(const audio_block& chunk, curve which, flo
     const float lfo_range = which == curve::b ? 4 : 0.5f;
     const float4 bias_range = float4(-1, 1) * (which == curve::b ? 1 : 0.1f);
     const float4 lfo_step = lfo_step_.load();
+    const stereo_frames io(chunk, true);
+    cut_filter filter = pre_tone_.filter;
     for (int i = 0; i < chunk.frames; ++i) {
-        const float4 x = pre_tone_.step({chunk.inputs[0][i], chunk.inputs[1][i]});
+        const float4 x = filter.process(io.read(i));
         const float4 lfo = abs(lfo_phases * 2.0f - 1.0f) * (smoother_[lfo_amount] * lfo_range);
         wet_[i] = x * smoother_[drive] + lfo + smoother_[bias] * bias_range;
         output_gains_[i] = smoother_[output_gain];
         lfo_phases = wrapped(lfo_phases + lfo_step);
         smoother_.advance();
     }
+    pre_tone_.filter = filter;
     return lfo_phases;
 }
 
@@ -99,8 +102,10 @@ void multiplier_effect::shape_chunk_oversampled(int frames, curve which) {
 
 void multiplier_effect::mix_chunk(const audio_block& chunk, mix_gains gains, bool replacing) {
     const stereo_frames io(chunk, replacing);
+    cut_filter filter = tone_.filter;
     for (int i = 0; i < chunk.frames; ++i)
-        io.write(i, tone_.step(wet_[i]) * gains.wet * output_gains_[i] + io.read(i) * gains.dry);
+        io.write(i, filter.process(wet_[i]) * gains.wet * output_gains_[i] + io.read(i) * gains.dry);
+    tone_.filter = filter;
 }
 
 void multiplier_effect::process(const audio_block& block, bool replacing) {

@@ -6,12 +6,12 @@ namespace {
 constexpr float trim = 0.8625f;
 constexpr float tiny = 1e-10f;  // keeps silence clear of denormals
 
-float4 rational(float4 x) { return x / (x * x + 1.0f) * 2.1f + 2.1f * tiny - x; }
+constexpr auto rational = [](float4 x) { return x / (x * x + 1.0f) * 2.1f + 2.1f * tiny - x; };
 
-float4 parabolic(float4 x) {
+constexpr auto parabolic = [](float4 x) {
     const float4 driven = 2.6f * x;
     return (2.0f - abs(driven)) * driven * 0.7362f + 0.7362f * tiny + x;
-}
+};
 
 // Stage by stage rather than sample by sample, so that no division waits for the one before.
 template <class Stage>

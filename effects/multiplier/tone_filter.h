@@ -23,13 +23,12 @@ public:
     }
 
     // The audio thread.
-    void begin_block(float sample_rate) { filter_.tune(high_pass_hz_, low_pass_hz_, sample_rate); }
-    float4 step(float4 x) { return filter_.process(x); }
+    void begin_block(float sample_rate) { filter.tune(high_pass_hz_, low_pass_hz_, sample_rate); }
+    cut_filter filter;  // a loop runs fastest on a local copy
 
 private:
     relaxed<float> low_pass_hz_;
     relaxed<float> high_pass_hz_;
-    cut_filter filter_;
 };
 
 }  // namespace ko::multiplier

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/text.h"
+#include "dsp/stereo_frames.h"
 #include "dsp/sub_blocks.h"
 
 namespace ko::quantizer {
@@ -99,9 +100,10 @@ void quantizer_effect::quantize_chunk(const audio_block& chunk) {
     const float4 jitter_amount = jitter_amount_.load();
     const float4 dither_amount = dither_amount_.load();
 
+    const stereo_frames io(chunk, true);
     std::uint32_t noise_state = noise_state_;
     for (int i = 0; i < chunk.frames; ++i) {
-        const float4 x(chunk.inputs[0][i], chunk.inputs[1][i]);
+        const float4 x = io.read(i);
         const float4 noise = stereo_noise(noise_state);
         quantized_[history_frames + i] =
             quantizing ? floor(dither_amount * noise + rounding + levels * x) * level_size + offset : x;

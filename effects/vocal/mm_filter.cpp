@@ -29,10 +29,9 @@ float4 formant_damping(float4 q, float resonance) {
 void formant_pair::tune(formant a, formant b, float pitch_ratio, float resonance, float sample_rate) {
     const auto lanes = [&](float formant::*field) { return float4(a.*field, a.*field, b.*field, b.*field); };
     const float4 centre_hz = min(max(pitch_ratio * lanes(&formant::frequency_hz), 20.0f), 0.499f * sample_rate);
-    const float4 damping = formant_damping(lanes(&formant::q), resonance);
+    damping_ = formant_damping(lanes(&formant::q), resonance);
     g_ = tan_poly(centre_hz * (pi / sample_rate));
-    feedback_ = damping + g_;
-    scale_ = 1.0f / (g_ * damping + 1.0f + g_ * g_);
+    divisor_ = g_ * damping_ + 1.0f + g_ * g_;
     gain_ = lanes(&formant::gain);
 }
 
@@ -64,11 +63,13 @@ void vocal_mm_filter::process(const audio_block& block, bool replacing) {
     if (mode_ == filter_mode::pass_through) return pass_through(block, replacing);
 
     const stereo_frames io(block, replacing);
+    auto bank = bank_;  // stays in registers
     for (int i = 0; i < block.frames; ++i) {
         const float4 x = io.read(i).shuffled<0, 1, 0, 1>();
-        const float4 y = bank_[0].step(x) + bank_[1].step(x) + bank_[2].step(x);
+        const float4 y = bank[0].step(x) + bank[1].step(x) + bank[2].step(x);
         io.write(i, y + y.shuffled<2, 3, 0, 1>());
     }
+    bank_ = bank;
 }
 
 }  // namespace ko::vocal

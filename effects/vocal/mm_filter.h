@@ -15,7 +15,7 @@ public:
     void clear() { band_ = low_ = 0; }
 
     float4 step(float4 x) {
-        const float4 high = (x - band_ * feedback_ - low_) * scale_;
+        const float4 high = (x - band_ * damping_ - band_ * g_ - low_) / divisor_;
         const float4 two_g = g_ + g_;
         low_ += (high * g_ + band_) * two_g;
         band_ += high * two_g;
@@ -23,7 +23,7 @@ public:
     }
 
 private:
-    float4 g_, feedback_, scale_, gain_;
+    float4 g_, damping_, divisor_, gain_;
     float4 band_, low_;
 };
 
