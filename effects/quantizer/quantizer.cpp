@@ -29,12 +29,25 @@ float4 stereo_noise(std::uint32_t& state) {
     state ^= state >> 17;
     state ^= state << 5;
     const float4 draws(static_cast<float>(state >> 17), static_cast<float>(state & 0x7fff));
-    return draws * (1.0f / 32767) * 2.0f - 1.0f;
+    return draws * (2.0f / 32767) - 1.0f;
 }
 
 // The curve from p1 at t = 0 to p2 at t = 1.
 float catmull_rom(float p0, float p1, float p2, float p3, float t) {
     return ((2 * p0 - 5 * p1 + 4 * p2 - p3) * t + (p2 - p0) + (3 * (p1 - p2) + p3 - p0) * t * t) * t * 0.5f + p1;
+}
+
+// Spreads a jump that came `age` samples before the first of `sums` over the samples that follow.
+void add_residual(const step_table& steps, float* sums, float jump, float age) {
+    const float position = step_table::phases * age;
+    const int row = std::min(static_cast<int>(position), step_table::phases);
+    const float4 fraction = position - static_cast<float>(row);
+    const auto& table = steps.residuals;
+    for (int tap = 0; tap < step_table::taps; tap += 4) {
+        const float4 low = float4::load(&table[row][tap]);
+        const float4 high = float4::load(&table[row + 1][tap]);
+        (float4::load(sums + tap) + (low + (high - low) * fraction) * jump).store(sums + tap);
+    }
 }
 
 }  // namespace
@@ -72,24 +85,6 @@ std::string quantizer_effect::parameter_display(int index) const {
     }
 }
 
-// Steps to `level` at `age` samples before a frame of the chunk.
-void quantizer_effect::sample_hold_channel::hold(float level, int frame, float age) {
-    const float jump = held - level;
-    held = level;
-    if (!(std::abs(jump) > 1e-6f)) return;
-
-    const float position = step_table::phases * age;
-    const int row = std::min(static_cast<int>(position), step_table::phases);
-    const float4 fraction = position - static_cast<float>(row);
-    const auto& table = get_minblep().residuals;
-    for (int tap = 0; tap < step_table::taps; tap += 4) {
-        const float4 low = float4::load(&table[row][tap]);
-        const float4 high = float4::load(&table[row + 1][tap]);
-        float* sums = &residuals[frame + tap];
-        (float4::load(sums) + (low + (high - low) * fraction) * jump).store(sums);
-    }
-}
-
 void quantizer_effect::quantize_chunk(const audio_block& chunk) {
     const float levels = levels_;
     const bool quantizing = levels < unquantized_levels;
@@ -115,19 +110,25 @@ void quantizer_effect::quantize_chunk(const audio_block& chunk) {
 
 void quantizer_effect::hold_chunk(const audio_block& chunk, int channel, bool replacing) {
     sample_hold_channel& holder = channels_[channel];
+    const step_table& minblep = get_minblep();
     float* output = chunk.outputs[channel];
     float phase = holder.phase;
+    float held = holder.held;
     for (int i = 0; i < chunk.frames; ++i) {
         const auto past = [&](int frames) { return quantized_[history_frames + i - frames][channel]; };
         const float step = clock_steps_[i][channel];
-        for (phase += step; phase >= 1;) {
-            phase -= 1;
-            const float age = phase * (1 / step);
-            holder.hold(catmull_rom(past(0), past(1), past(2), past(3), age), i, age);
-        }
-        const float y = holder.residuals[i] + holder.held;
+        phase += step;
+        while (phase >= 1) {
+                phase -= 1;
+                const float age = phase * (1 / step);
+                const float level = catmull_rom(past(0), past(1), past(2), past(3), age);
+                if (std::abs(held - level) > 1e-6f) add_residual(minblep, &holder.residuals[i], held - level, age);
+                held = level;
+            }
+        const float y = holder.residuals[i] + held;
         output[i] = replacing ? y : y + output[i];
     }
+    holder.held = held;
     holder.phase = phase;
 
     const auto carried =

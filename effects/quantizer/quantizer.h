@@ -29,7 +29,7 @@ public:
 private:
     enum target { clock_step, target_count };  // in clock cycles per sample
 
-    static constexpr int chunk_frames = 64;
+    static constexpr int chunk_frames = 128;
     static constexpr int history_frames = 3;
 
     struct sample_hold_channel {
@@ -37,8 +37,6 @@ private:
         float held = 0;
         // What the steps so far add to the frames of the chunk, and to those after it.
         std::array<float, chunk_frames + step_table::taps> residuals{};
-
-        void hold(float level, int frame, float age);
     };
 
     void sample_rate_changed() override;
