@@ -149,7 +149,7 @@ void tail::build(const layout_knobs& knobs, float size_knob, float sample_rate, 
 
 void tail::update_gains(float decay_knob, float sample_rate) {
     const float amount = bend(decay_knob, 1.1f);
-    const float decay_s = std::abs(bend(amount, -1.1f) * 4);
+    const float decay_s = std::abs(steep_sag(amount) * 4);
     for (int i = 0; i < stage_count_; ++i) {
         const float4 gain(comb_gain(delays_[i * stereo], decay_s, sample_rate),
                           comb_gain(delays_[i * stereo + 1], decay_s, sample_rate));

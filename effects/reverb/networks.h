@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 #include "core/lock.h"
 #include "effects/reverb/delay_line.h"
@@ -15,6 +16,9 @@ namespace ko::reverb {
 constexpr float bias = 1e-10f;
 
 float allpass_coefficient(float cycles_per_frame);
+
+// Not bend(x, -1.1f): the factor differs from that in its last bit, which a long modulated delay magnifies.
+inline float steep_sag(float x) { return x / (std::abs(x) - 1.1f) * -0.10000002f; }
 
 // 1 at whole phases and 0.125 half-way between, less 1. For phases from 0 up.
 inline float4 lfo_dip(float4 phase) {

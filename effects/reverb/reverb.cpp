@@ -98,7 +98,7 @@ void reverb_effect::parameter_changed(int index) {
         case mix: return set_mix(ramps_, dry_gain, wet_gain, x);
         case gain: mapped_.gain = x * x * 3 + 1; return;
         case rate: mapped_.rate_hz = rate_hz(x); return;
-        case depth: return ramps_.set(sweep, bend(x, -1.1f) * 0.5f);
+        case depth: return ramps_.set(sweep, steep_sag(x) * 0.5f);
         case echo_feedback: mapped_.feedback = bend(x, 1.2f); return;
         case band_frequency:
         case band_width: return set_band(value(band_frequency), value(band_width));
@@ -164,7 +164,7 @@ void reverb_effect::set_band(float frequency, float width) {
 }
 
 void reverb_effect::set_cuts() {
-    mapped_.tail_low_cut = std::clamp(bend(1 - value(low_cut), -1.1f) * 0.5f, 0.001f, 0.999f);
+    mapped_.tail_low_cut = std::clamp(steep_sag(1 - value(low_cut)) * 0.5f, 0.001f, 0.999f);
     mapped_.tail_high_cut = std::clamp((1 - bend(value(high_cut), -1.5f)) * 0.98f, 0.001f, 0.999f);
 }
 

@@ -5,7 +5,6 @@
 
 #include "core/text.h"
 #include "dsp/oscillator_led.h"
-#include "dsp/stereo_frames.h"
 #include "dsp/value_text.h"
 
 namespace ko::rezovu {
@@ -85,6 +84,7 @@ struct ring_pair {
     }
 };
 
+float4 twice(float left, float right) { return float4(left, right).shuffled<0, 1, 0, 1>(); }
 float4 swapped(float4 pair) { return pair.shuffled<1, 0, 1, 0>(); }
 float4 upper_pair(float4 x) { return x.shuffled<2, 3, 2, 3>(); }
 
@@ -112,12 +112,6 @@ template <routing Routing>
 
 }  // namespace
 
-// The ramped values, spread over the lanes of a frame's sub-samples.
-struct rezovu_effect::settings {
-    float4 dry_gain, wet_gain, delays, loop_gain, sweep, bulge, phase_offsets;
-    float increment;
-};
-
 rezovu_effect::rezovu_effect() : plugin_effect(title, parameters, groups) {}
 
 void rezovu_effect::sample_rate_changed() {
@@ -135,7 +129,7 @@ void rezovu_effect::sample_rate_changed() {
 
 void rezovu_effect::reset() {
     for (int i = 0; i < targets; ++i) ramps_.set_now(i, 0);
-    engine_.phase = 0;
+    phase_ = 0;
     engine_.peaks = 0;
     peak_decay_ = 0;
     routing_ = routing::normal;
@@ -199,62 +193,65 @@ void rezovu_effect::process(const audio_block& block, bool /*replacing*/) {
     engine_.tone.tune(low_cut_hz_, high_cut_hz_, sample_rate());
 
     const routing chosen = routing_;
-    const float oscillator_sum = chosen == routing::normal  ? run<routing::normal>(block)
-                                 : chosen == routing::cross ? run<routing::cross>(block)
-                                                            : run<routing::ping_pong>(block);
+    const stereo_frames frames(block, true);
+    float oscillator_sum = 0;
+    for (int first = 0; first < block.frames; first += batch_frames) {
+        const std::span batch(batch_.data(), std::min(batch_frames, block.frames - first));
+        oscillator_sum += plan(batch);
+        switch (chosen) {
+            case routing::normal: run<routing::normal>(batch, frames, first); break;
+            case routing::cross: run<routing::cross>(batch, frames, first); break;
+            case routing::ping_pong: run<routing::ping_pong>(batch, frames, first); break;
+        }
+    }
 
     oscillator_led_ = oscillator_led(oscillator_sum / (2 * static_cast<float>(block.frames)), rate_hz_);
     const float4 peaks = max(engine_.peaks, 0);  // never NaN
     peaks_ = {peaks[0], peaks[1]};
 }
 
-inline rezovu_effect::settings rezovu_effect::current_settings() const {
-    return {.dry_gain = ramps_[dry_gain],
-            .wet_gain = ramps_[wet_gain],
-            .delays = {ramps_[left_delay], ramps_[right_delay], ramps_[left_delay], ramps_[right_delay]},
-            .loop_gain = ramps_[loop_gain],
-            .sweep = ramps_[sweep],
-            .bulge = ramps_[bulge],
-            .phase_offsets = {0, ramps_[right_offset], 0, ramps_[right_offset]},
-            .increment = ramps_[increment]};
+// Steps the ramps and the oscillator. Answers the sum of the left oscillator over the sub-samples.
+float rezovu_effect::plan(std::span<frame_plan> batch) {
+    float phase = phase_;
+    float4 oscillator_sums;
+    for (frame_plan& frame : batch) {
+        const float late_phase = next_phase(phase, ramps_[increment]);
+        const float4 phases = low_halves(float4(phase), late_phase) + twice(0, ramps_[right_offset]);
+        phase = next_phase(late_phase, ramps_[increment]);
+        const float4 modulation = oscillator(phases - trunc(phases), ramps_[bulge]);
+        oscillator_sums += modulation;
+
+        const float4 delays = twice(ramps_[left_delay], ramps_[right_delay]) + modulation * ramps_[sweep];
+        delays.store_truncated(frame.delays);
+        frame.fractions = delays - trunc(delays);
+        frame.dry_gain = ramps_[dry_gain];
+        frame.wet_gain = ramps_[wet_gain];
+        frame.loop_gain = ramps_[loop_gain];
+        ramps_.advance();
+    }
+    for (frame_plan& frame : batch) frame.weights = cosine_weight(frame.fractions);
+    phase_ = phase;
+    return oscillator_sums[0] + oscillator_sums[2];
 }
 
-// Answers the sum of the left oscillator over the block's sub-samples.
 template <routing Routing>
-float rezovu_effect::run(const audio_block& block) {
-    const stereo_frames frames(block, true);
+void rezovu_effect::run(std::span<const frame_plan> batch, const stereo_frames& frames, int first) {
     const ring_pair rings{rings_[0].data(), rings_[1].data(), static_cast<int>(rings_[0].size()) - 1};
     const float4 peak_decay = peak_decay_;
     rezovu_engine engine = engine_;
-    settings now = current_settings();
-    float4 oscillator_sums;
-
-    for (int i = 0; i < block.frames; ++i) {
-        const float late_phase = next_phase(engine.phase, now.increment);
-        const float4 phases = low_halves(float4(engine.phase), late_phase) + now.phase_offsets;
-        engine.phase = next_phase(late_phase, now.increment);
-        const float4 modulation = oscillator(phases - trunc(phases), now.bulge);
-        oscillator_sums += modulation;
-
-        const float4 delays = now.delays + modulation * now.sweep;
-        const float4 weights = cosine_weight(delays - trunc(delays));
-        int whole[4];
-        delays.store_truncated(whole);
-
-        frames.write(i, engine.oversampler.step(frames.read(i), [&](float4 x) {
-            const float4 early = delay_step<Routing>(engine, rings, x, whole, weights, now.loop_gain);
-            const float4 late =
-                delay_step<Routing>(engine, rings, upper_pair(x), whole + 2, upper_pair(weights), now.loop_gain);
+    int i = first;
+    for (const frame_plan& now : batch) {
+        const auto delay = [&](float4 x) {
+            const float4 early = delay_step<Routing>(engine, rings, x, now.delays, now.weights, now.loop_gain);
+            const float4 late = delay_step<Routing>(engine, rings, upper_pair(x), now.delays + 2,
+                                                    upper_pair(now.weights), now.loop_gain);
             engine.peaks = max(peak_decay * max(peak_decay * engine.peaks, abs(early)), abs(late));
             return now.dry_gain * x + now.wet_gain * low_halves(early, late);
-        }));
-
-        if (ramps_.idle()) continue;
-        ramps_.advance();
-        now = current_settings();
+        };
+        frames.write(i, engine.oversampler.step(frames.read(i), delay));
+        ++i;
     }
     engine_ = engine;
-    return oscillator_sums[0] + oscillator_sums[2];
 }
 
 }  // namespace ko::rezovu

@@ -8,6 +8,7 @@
 #include "core/ramp_smoother.h"
 #include "dsp/cut_filter.h"
 #include "dsp/halfband_oversampler.h"
+#include "dsp/stereo_frames.h"
 
 namespace ko::rezovu {
 
@@ -28,7 +29,6 @@ struct rezovu_engine {
     halfband_oversampler oversampler;
     cut_filter tone;
     float4 peaks;
-    float phase = 0;   // of the oscillator, in cycles
     int position = 0;  // in the rings, of the sub-sample written last
 };
 
@@ -60,17 +60,26 @@ private:
         targets
     };
 
-    struct settings;
+    // What a frame's sub-samples need that does not depend on the audio. It is worked out a batch ahead, since two
+    // short loops keep the processor busier than one long one.
+    struct frame_plan {
+        int delays[4];  // whole sub-samples
+        float4 fractions, weights;
+        float4 dry_gain, wet_gain, loop_gain;
+    };
+    static constexpr int batch_frames = 32;
 
     void sample_rate_changed() override;
 
-    settings current_settings() const;
+    float plan(std::span<frame_plan> batch);
     template <routing Routing>
-    float run(const audio_block& block);
+    void run(std::span<const frame_plan> batch, const stereo_frames& frames, int first);
 
     std::array<delay_ring, stereo> rings_;
     rezovu_engine engine_;
     ramp_smoother<targets> ramps_;
+    std::array<frame_plan, batch_frames> batch_{};
+    float phase_ = 0;       // of the oscillator, in cycles
     float peak_decay_ = 0;  // per sub-sample
 
     relaxed<routing> routing_;
