@@ -27,6 +27,8 @@ public:
     // The value, or the empty text when there is none.
     std::string_view text() const { return value ? std::string_view(*value) : std::string_view(); }
 
+    std::string_view text_or(std::string_view fallback) const { return text().empty() ? fallback : text(); }
+
     config_node* find_child(std::string_view key) { return find_named_child(children, key); }
     const config_node* find_child(std::string_view key) const { return find_named_child(children, key); }
 

@@ -39,6 +39,11 @@ struct rect {
     friend constexpr bool operator==(const rect&, const rect&) = default;
 };
 
+// A rectangle of this size in the middle of an area of size `room`.
+constexpr rect centered(point size, point room) {
+    return rect::at({(room.x - size.x) / 2, (room.y - size.y) / 2}, size);
+}
+
 // Both of these work on either form, as long as the two rectangles have the same one.
 constexpr rect intersection(const rect& a, const rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
