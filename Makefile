@@ -5,8 +5,9 @@
 #   make bench   prints what each effect costs
 #   make fuzz    runs each fuzzer for FUZZ_SECONDS
 #   make format  formats the sources
+#   make pictures  captures the editors into docs/pictures/
 
-.PHONY: all test test-packages test-format test-libraries test-linux test-win64 test-win32 bench fuzz format clean
+.PHONY: all test test-packages test-format test-libraries test-linux test-win64 test-win32 bench fuzz format pictures clean
 .NOTPARALLEL:
 
 FUZZ_SECONDS ?= 180
@@ -63,6 +64,15 @@ fuzz:
 
 format: test-packages
 	@clang-format -i $(SOURCES)
+
+pictures:
+	@tools/install-packages build test pictures
+	$(call build,win64,host_tests)
+	mkdir -p build/pictures docs/pictures
+	ZEMU_PICTURES=build/pictures tools/wine 64 build/win64/host_tests.exe --gtest_brief=1 --gtest_filter='*lights_follow*'
+	for picture in build/pictures/*_2.ppm; do \
+	  convert $$picture -strip docs/pictures/$$(basename $$picture _2.ppm).png || exit 1; \
+	done
 
 clean:
 	rm -rf build dist

@@ -1,15 +1,19 @@
-// What each effect costs, as a library called through its replacing entry at 48 kHz.
+// What each effect costs, as a library called through its replacing entry at 48 kHz, and what its editor costs.
 //
 //   bench.exe [--once] [EFFECT...]
 //
 // Machines vary, so the unit is a yardstick timed in the same run: one frame of a stereo one-pole filter.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <random>
 
-#include "tests/support/test_host.h"
+#include "core/files.h"
+#include "tests/support/win32/editor_window.h"
+#include "tests/support/win32/library_path.h"
 
 namespace ko::test {
 namespace {
@@ -93,6 +97,57 @@ void print_row(const std::string& effect, const stereo_signal& input, double uni
                 heaviest_ns(effect, input) / unit_ns, moving / unit_ns, short_blocks / unit_ns, silence / unit_ns);
 }
 
+template <class Work>
+double time_ms(Work work, int tries = 1) {
+    return best_ns_per_frame(work, tries) * frames * 1e-6;
+}
+
+void remove_files(const std::string& folder) {
+    for (const folder_entry& entry : read_folder(folder, "*.*")) {
+        entry.is_folder ? remove_files(folder + entry.name + path_separator()) : remove_file(folder + entry.name);
+    }
+}
+
+// The bytes in use on the C runtime's heap, which this program shares with the libraries.
+double heap_kb() {
+    double bytes = 0;
+    for (_HEAPINFO block{}; _heapwalk(&block) == _HEAPOK;) {
+        if (block._useflag == _USEDENTRY) bytes += static_cast<double>(block._size);
+    }
+    return bytes / 1000;
+}
+
+void print_editor_row(const std::string& effect, const stereo_signal& input) {
+    remove_files(create_subfolders(product_folder(folder_scope::all_users).value(), bitmap_cache_folder()));
+    const test_host host(effect);
+    const auto open_and_close = [&] { const editor_window window(host); };
+    const double first_open = time_ms(open_and_close);
+    const double reopen = time_ms(open_and_close, runs / 10 + 1);
+
+    const editor_window window(host);
+    int step = 0;
+    const auto turn_knob = [&] {
+        host.set(0, ++step % 2 ? 0.4f : 0.5f);
+        window.idle();
+    };
+    const double knob = time_ms(turn_knob, runs);
+
+    // The mean while the meters jump up and fall back.
+    const int meter_frames = runs / 5 + 1;
+    double meter = 0;
+    for (int frame = 0; frame < meter_frames; ++frame) {
+        host.process(frame % 4 == 0 ? input : both(constant(0, 1600)));
+        Sleep(34);
+        meter += time_ms([&] { window.idle(); }) / meter_frames;
+    }
+
+    const double heap_before = heap_kb();
+    const test_host further(effect, test_host::no_sample_rate);  // so, without its delay lines
+    const double instance = heap_kb() - heap_before;
+    std::printf("| %-10s | %6.1f | %6.1f | %6.2f | %6.2f | %6.0f | %6zu |\n", effect.c_str(), first_open, reopen, knob,
+                meter, instance, file_blob(library_path(effect)).size() / 1000);
+}
+
 }  // namespace
 }  // namespace ko::test
 
@@ -107,4 +162,9 @@ int main(int count, char** arguments) {
     std::printf("One one-pole is %.2f ns a frame.\n\n", unit_ns);
     std::puts("| effect     | defaults | heaviest |   moving | blocks of 16 |  silence |\n|---|---|---|---|---|---|");
     for (const std::string& effect : effects) print_row(effect, input, unit_ns);
+
+    std::puts(
+        "\n| editor | first open, ms | reopen, ms | knob step, ms | meter frame, ms | instance, KB | library, KB |");
+    std::puts("|---|---|---|---|---|---|---|");
+    for (const std::string& effect : effects) print_editor_row(effect, input);
 }
