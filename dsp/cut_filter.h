@@ -4,7 +4,7 @@
 
 #include "core/curves.h"
 #include "dsp/float4.h"
-#include "dsp/tan_poly.h"
+#include "dsp/tpt_one_pole.h"
 
 namespace ko {
 
@@ -13,23 +13,15 @@ class cut_stage {
 public:
     void set_corner(float hz, float sample_rate) {
         const float corner_hz = hz >= 1 ? std::min(hz, sample_rate * 0.5f) : 1;
-        const float g = tan_poly(corner_hz * pi / sample_rate);
-        g_ = g;
-        scale_ = 1 / (g + 1);
+        tuning_ = tpt_one_pole::tuning(corner_hz * pi / sample_rate);
     }
 
-    void clear() { state_ = 0; }
-
-    float4 step(float4 x) {
-        const float4 low = (g_ * x + state_) * scale_;
-        state_ = (x - low) * g_ + low;
-        return low;
-    }
+    void clear() { filter_.clear(); }
+    float4 step(float4 x) { return filter_.low_pass(x, tuning_); }
 
 private:
-    float4 g_;
-    float4 scale_;
-    float4 state_;
+    tpt_one_pole::tuning tuning_;
+    tpt_one_pole filter_;
 };
 
 // A tone filter for each lane: 6 dB an octave above the high cut and below the low cut. It belongs to the audio thread.
