@@ -43,18 +43,26 @@ void painter::paint(gui_window& window, const widget_lists& lists) {
     }
 
     std::vector<rect> dirty_rects;
+    std::vector<rect> unpainted;
     for (const auto& layer : lists.layers) {
         for (const auto& item : layer) {
             if (!item->dirty()) continue;
-            paint_region(window, lists, item->bounds(), item->transparent ? nullptr : item.get());
+            if (item->transparent)
+                unpainted.push_back(item->bounds());
+            else
+                paint_region(window, lists, item->bounds(), item.get());
             item->set_dirty(false);
-            if (!item->bounds().empty()) dirty_rects.push_back(item->bounds());
+            dirty_rects.push_back(item->bounds());
         }
     }
     if (!pending_.empty()) {
+        unpainted.push_back(pending_);
         dirty_rects.push_back(std::exchange(pending_, {}));
-        paint_region(window, lists, dirty_rects.back());
     }
+
+    // The LEDs of a meter overlap: one by one, each pixel would be painted several times over.
+    merge_dirty_rects(unpainted);
+    for (const rect& area : unpainted) paint_region(window, lists, area);
 
     merge_dirty_rects(dirty_rects);
     for (const rect& area : dirty_rects) window.present(area);
