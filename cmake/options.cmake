@@ -13,6 +13,7 @@ if(WIN32)
   add_link_options(-static -Wl,--gc-sections) # users have no compiler runtime installed
   if(ZEMU_WIDTH EQUAL 32)
     add_compile_options(-mstackrealign) # hosts call in on a stack that is aligned to 4 bytes only
+    add_compile_options(-faligned-new=8) # so is the heap to 8, though the compiler assumes 16
   endif()
 endif()
 
