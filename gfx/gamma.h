@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace ko {
 
@@ -33,7 +34,7 @@ private:
         }
     }
 
-    float exponent_ = -1;
+    std::optional<float> exponent_;  // starts as zero bytes like the tables, which keeps them out of the library file
 };
 
 using gamma_tables8 = gamma_tables<std::uint8_t, 256>;

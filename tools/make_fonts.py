@@ -43,7 +43,7 @@ FONTS = [
     Font("Tahoma", 10, 8, TEXT_FACE, 9, 1.5),
     BUILT_IN,
     Font("Tahoma", 19, 15, TEXT_FACE, 16, 1.2),
-    Font("Tahoma", 25, 20, TEXT_FACE, 21, 1.1),
+    Font("Tahoma", 25, 20, TEXT_FACE, 19, 1.15),
     Font("Tahoma", 39, 31, TEXT_FACE, 33),
     Font("Sofachrome Rg", 23, 18, HEADER_FACE, 21),
     Font("Sofachrome Rg", 44, 35, HEADER_FACE, 41),

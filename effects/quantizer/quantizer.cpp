@@ -119,12 +119,12 @@ void quantizer_effect::hold_chunk(const audio_block& chunk, int channel, bool re
         const float step = clock_steps_[i][channel];
         phase += step;
         while (phase >= 1) {
-                phase -= 1;
-                const float age = phase * (1 / step);
-                const float level = catmull_rom(past(0), past(1), past(2), past(3), age);
-                if (std::abs(held - level) > 1e-6f) add_residual(minblep, &holder.residuals[i], held - level, age);
-                held = level;
-            }
+            phase -= 1;
+            const float age = phase * (1 / step);
+            const float level = catmull_rom(past(0), past(1), past(2), past(3), age);
+            if (std::abs(held - level) > 1e-6f) add_residual(minblep, &holder.residuals[i], held - level, age);
+            held = level;
+        }
         const float y = holder.residuals[i] + held;
         output[i] = replacing ? y : y + output[i];
     }
