@@ -9,7 +9,7 @@ add_compile_options(-msse2 -mfpmath=sse -ffp-contract=off -fno-math-errno)
 
 if(WIN32)
   add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX=1 UNICODE _WIN32_WINNT=0x0601)
-  add_compile_options(-ffunction-sections -fdata-sections)
+  add_compile_options(-ffunction-sections) # not -fdata-sections, with which zeroed tables take room in the file
   add_link_options(-static -Wl,--gc-sections) # users have no compiler runtime installed
   if(ZEMU_WIDTH EQUAL 32)
     add_compile_options(-mstackrealign) # hosts call in on a stack that is aligned to 4 bytes only

@@ -7,7 +7,7 @@
 #include "editor/window_editor.h"
 #include "gui/widgets/text.h"
 #include "tests/support/stand_in/core/stand_in.h"
-#include "tests/support/stand_in/gui/scripted_window.h"
+#include "tests/support/stand_in/gui/stand_in.h"
 #include "tests/support/test_host.h"
 
 namespace ko::test {

@@ -15,6 +15,8 @@
 namespace ko::test {
 namespace {
 
+constexpr int knob_frame_ms = 60;  // long enough for a knob to be animated
+
 std::string config_path() { return product_folder(folder_scope::per_user).value() + "config.kodb.txt"; }
 
 void write_config(int gui_scale) {
@@ -66,15 +68,16 @@ TEST_P(every_editor, shows_values_from_the_host_and_does_not_echo_them) {
     const test_host host(GetParam());
     const editor_window window(host);
     const byte_buffer defaults = host.state();
+    window.play({}, knob_frame_ms);
     const auto at_first = window.pixels();
 
     std::thread([&] { host.set(0, host.get(0) < 0.5f ? 1.0f : 0.0f); }).join();
-    window.idle();
+    window.play({}, knob_frame_ms);
     const auto moved = window.pixels();
     EXPECT_TRUE(moved != at_first);
 
     host.set_state(defaults);
-    window.idle();
+    window.play({}, knob_frame_ms);
     EXPECT_TRUE(window.pixels() != moved);
     EXPECT_TRUE(host.automations.empty());
 }

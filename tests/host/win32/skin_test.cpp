@@ -9,7 +9,7 @@
 namespace ko::test {
 namespace {
 
-constexpr std::uint32_t marker = 0x123456;
+constexpr std::uint32_t marker = 0xd020a0;
 
 byte_buffer plain_tga(int width, int height) {
     byte_buffer file{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -47,7 +47,12 @@ TEST_F(users_skin, colours_images_and_film_strips_take_effect) {
     write(folder_scope::all_users, "resources/knob_strip", "flat,808080,4,1,40x40.tga", plain_tga(40, 160));
     write(folder_scope::all_users, "resources/slider_strip", "flat,808080,2,32x16.tga", plain_tga(32, 32));
     const auto count = [&](const char* config, std::uint32_t wanted) {
-        return std::ranges::count(picture_with(config), wanted, [](std::uint32_t pixel) { return pixel & 0xffffff; });
+        return std::ranges::count_if(picture_with(config), [&](std::uint32_t pixel) {
+            const auto near_in = [&](int shift) {
+                return std::abs(int(pixel >> shift & 0xff) - int(wanted >> shift & 0xff)) <= 2;
+            };
+            return near_in(0) && near_in(8) && near_in(16);  // blending rounds
+        });
     };
     EXPECT_LT(count("version = 6.6;", marker), 10);
     EXPECT_GT(count("background { image = wood; }", marker), 5000);
