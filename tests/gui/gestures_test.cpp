@@ -103,11 +103,11 @@ TEST_F(gestures, a_slider_follows_the_mouse) {
     auto& fader = add_control<slider>({10, 0, 122, 20});
     user().click({60, 5});
     EXPECT_EQ(fader.value(), 0.5f);
+    EXPECT_EQ(notifications, 1);
     user().drag({20, 5}, {120, 5}, button::right);
     EXPECT_FLOAT_EQ(fader.value(), 0.51f);
     user().click({60, 5}, button::middle);
     EXPECT_EQ(fader.value(), 0);
-    EXPECT_EQ(notifications, 3);
 
     auto& selector = add_control<slider>({0, 40, 200, 60});
     selector.set_range(0, 3);

@@ -13,7 +13,9 @@ constexpr rect area{0, 0, 100, 40};
 constexpr point inside{50, 20};
 
 struct fixed_answer : control {
-    fixed_answer(const rect& bounds, press_result result) : control(bounds), answer(result) { input.left_button = true; }
+    fixed_answer(const rect& bounds, press_result result) : control(bounds), answer(result) {
+        input.left_button = true;
+    }
     press_result mouse_down(gui_window&, point) override { return answer; }
     press_result answer;
 };
@@ -27,8 +29,10 @@ TEST_F(routing, a_widgets_answer_decides_who_keeps_the_mouse) {
         const widget* captured;
         bool window_holds_mouse;
     } cases[] = {
-        {press_result::refused, event_ignored, nullptr, false},   {press_result::captured, event_handled, &first, true},
-        {press_result::taken, event_handled, &first, false},      {press_result::passed_on, event_handled, &second, false},
+        {press_result::refused, event_ignored, nullptr, false},
+        {press_result::captured, event_handled, &first, true},
+        {press_result::taken, event_handled, &first, false},
+        {press_result::passed_on, event_handled, &second, false},
         {press_result::taken_once, event_handled, nullptr, true},
     };
     for (const auto& c : cases) {
@@ -91,7 +95,9 @@ TEST_F(routing, input_is_ignored_inside_a_callback_and_heard_again_after_one_tha
 TEST_F(routing, a_callback_may_close_the_editor_or_clear_the_tree) {
     const std::function<void()> gestures[] = {
         [&] { user().click(inside); },
-        [&] { user().drag({0, 0}, inside); },
+        [&] {
+            user().drag({0, 0}, inside);
+        },
         [&] { user().turn_wheel(1); },
         [&] { gui->wheel(1); },
     };
