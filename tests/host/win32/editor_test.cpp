@@ -106,6 +106,24 @@ TEST_P(every_editor, lights_follow_the_audio) {
     }
 }
 
+TEST(limiter_editor, a_click_on_the_meter_steps_through_four_scales) {
+    write_config(1);
+    const test_host host("limiter");
+    const editor_window window(host);
+    const point meter{window.announced_size().x / 2, 135};
+    const auto tick_labels_after_a_click = [&] {
+        window.drag(meter, meter);
+        window.idle();
+        // Only their white pixels: the background is dithered.
+        std::vector<bool> white;
+        for (const std::uint32_t pixel : window.pixels()) white.push_back((pixel & 0xe0e0e0) == 0xe0e0e0);
+        return white;
+    };
+    const auto first = tick_labels_after_a_click();
+    for (int click = 1; click <= 4; ++click) EXPECT_EQ(tick_labels_after_a_click() == first, click == 4) << click;
+    remove_file(config_path());
+}
+
 TEST(all_editors, share_a_process_and_are_unloaded_while_open) {
     HWND frame = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     for (int load = 0; load < 2; ++load) {
