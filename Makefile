@@ -5,9 +5,10 @@
 #   make bench   prints what each effect costs
 #   make fuzz    runs each fuzzer for FUZZ_SECONDS
 #   make format  formats the sources
+#   make tidy    runs clang-tidy over the sources
 #   make pictures  captures the editors into docs/pictures/
 
-.PHONY: all test test-packages test-format test-libraries test-linux test-win64 test-win32 bench fuzz format pictures clean
+.PHONY: all test test-packages test-format tidy test-libraries test-linux test-win64 test-win32 bench fuzz format pictures clean
 .NOTPARALLEL:
 
 FUZZ_SECONDS ?= 180
@@ -22,7 +23,7 @@ all:
 	$(call build,win64,install)
 	$(call build,win32,install)
 
-test: test-format test-libraries test-linux test-win64 test-win32
+test: test-format tidy test-libraries test-linux test-win64 test-win32
 	$(call build,win64,bench)
 	tools/wine 64 build/win64/bench.exe --once
 	@echo "All tests passed."
@@ -32,6 +33,9 @@ test-packages:
 
 test-format: test-packages
 	@clang-format --dry-run --Werror $(SOURCES) || { echo "Run 'make format' to mend this."; exit 1; }
+
+tidy: test-packages
+	tools/tidy
 
 test-libraries: all
 	tools/check-libraries dist/*.dll

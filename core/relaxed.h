@@ -12,14 +12,18 @@ public:
     constexpr relaxed(T value = T{}) : value_(value) {}
     relaxed(const relaxed& other) : value_(other.load()) {}
 
-    relaxed& operator=(const relaxed& other) { return *this = other.load(); }
+    relaxed& operator=(const relaxed& other) {
+        store(other.load());
+        return *this;
+    }
     relaxed& operator=(T value) {
-        value_.store(value, std::memory_order_relaxed);
+        store(value);
         return *this;
     }
 
     operator T() const { return load(); }
     T load() const { return value_.load(std::memory_order_relaxed); }
+    void store(T value) { value_.store(value, std::memory_order_relaxed); }
     T exchange(T value) { return value_.exchange(value, std::memory_order_relaxed); }
 
 private:

@@ -55,7 +55,7 @@ bool is_device_name(std::string_view part) {
 
 // Windows drops the dots and blanks that end a name, so ".. " climbs as well as "..".
 bool stays_inside_folder(std::string_view name) {
-    if (name.empty() || name.find_first_of(std::string_view("\\:\0", 3)) != name.npos) return false;
+    if (name.empty() || name.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos) return false;
     return std::ranges::none_of(string_splitter(name, "/"), [](string_ref part) {
         return part.view().find_first_not_of(". ") == std::string_view::npos || is_device_name(part.view());
     });

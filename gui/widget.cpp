@@ -40,11 +40,11 @@ void widget::set_host(widget_host* host) {
 }
 
 void widget::adopt(std::shared_ptr<widget> child) {
-    children_.push_back(child);
     child->parent_ = this;
     child->shift(bounds_.origin());
     child->set_host(host_);
     child->invalidate();
+    children_.push_back(std::move(child));
 }
 
 widget* widget::find_child(string_ref name) const {

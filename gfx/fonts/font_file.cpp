@@ -25,7 +25,7 @@ public:
         for (const string_ref entry : lines_) {
             const std::string_view line = entry.view();
             const std::size_t equals = line.find('=');
-            if (equals != line.npos && starts_with_key(line, key))
+            if (equals != std::string_view::npos && starts_with_key(line, key))
                 return line.substr(std::min(equals + 2, line.size()));
         }
         return std::nullopt;

@@ -54,7 +54,7 @@ void bitmap_cache<Entry>::index_folder(const resource_node& folder, const std::s
     for (const resource_node& child : folder.children) {
         const std::string path = prefix + "/" + child.name;
         const std::size_t extension = path.find('.');
-        if (extension == path.npos) {
+        if (extension == std::string::npos) {
             index_folder(child, path);
             continue;
         }

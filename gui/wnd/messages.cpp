@@ -42,7 +42,7 @@ int typed_character(char key, bool shift) {
     if (key >= 'a' && key <= 'z') return key - ('a' - 'A');
     constexpr std::string_view pairs = "1!2@3#4$5%6^7&8*9(0)-_=+[{]}\\|;:'\",<.>/?`~";
     const std::size_t found = pairs.find(key);
-    return found == pairs.npos ? 0 : pairs[found ^ 1];
+    return found == std::string_view::npos ? 0 : pairs[found ^ 1];
 }
 
 point point_of(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }

@@ -12,7 +12,7 @@ class plugin_library {
 public:
     // `effect` is the name of its folder.
     explicit plugin_library(const std::string& effect);
-    ~plugin_library();
+    ~plugin_library();  // NOLINT(performance-trivially-destructible): on Windows it unloads the library
     plugin_library(const plugin_library&) = delete;
     plugin_library& operator=(const plugin_library&) = delete;
 

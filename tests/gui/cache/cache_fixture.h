@@ -27,10 +27,11 @@ inline bitmap film_strip(point frame_size, const std::vector<packed_color>& fram
 
 // No resources, and nothing cached in memory or on disk.
 class cache_fixture : public testing::Test {
-protected:
+public:
     cache_fixture() { reset(); }
     ~cache_fixture() override { reset(); }
 
+protected:
     // As a new process finds them.
     static void clear_caches() {
         knob_strip_cache().clear();

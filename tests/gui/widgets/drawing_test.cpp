@@ -203,7 +203,11 @@ TEST_F(drawn_widgets, repainting_what_is_dirty_gives_the_picture_of_a_full_repai
                                          &group.add<led>({32, 170, 65, 203}, i % 2 ? "led red" : "led green"),
                                          &group.add<led>({30, 16, 63, 49}, "led amber")});
     }
-    for (std::size_t i = 0; i < controls.size(); ++i) controls[i]->set_value(static_cast<float>(i / 5) / 3);
+    // The five controls of one group share a value.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const std::size_t group = i / 5;
+        controls[i]->set_value(static_cast<float>(group) / 3);
+    }
     save_picture("widgets", picture());
 
     std::minstd_rand random;
