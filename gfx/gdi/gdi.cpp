@@ -91,10 +91,21 @@ private:
         layered_dib_.reset();
     }
 
+    // Both sections have the same rows. `area` is inclusive.
+    void copy_premultiplied(const rect& area) {
+        const rect part = intersection(area, bounds().inclusive()).exclusive();
+        if (part.empty()) return;
+        for (int y = part.top; y < part.bottom; ++y) {
+            const std::size_t first = static_cast<std::size_t>(y) * width() + part.left;
+            const auto row = pixels().subspan(first, part.width());
+            std::transform(row.begin(), row.end(), layered_dib_->pixels().begin() + first, layered_pixel);
+        }
+    }
+
     void present_layered() {
         if (!layered_dib_) layered_dib_.emplace(size());
         if (layered_dib_->pixels().empty()) return;
-        std::transform(pixels().begin(), pixels().end(), layered_dib_->pixels().begin(), layered_pixel);
+        copy_premultiplied(bounds().inclusive());
 
         RECT frame{};
         GetWindowRect(window_, &frame);

@@ -11,19 +11,24 @@ constexpr packed_color mid_grey = 0x80808080;
 constexpr packed_color white = 0xffffffff;
 constexpr std::uint32_t half_opacity = 0x80;
 
+// In radians: the notches lie a seventh of a revolution apart, the first half of that from straight down.
+constexpr float notch_spacing = 0.8975972f;
+constexpr float first_notch_angle = 0.4487986f;
+constexpr float notch_radius = 0.31831014f;  // of the gear's radius: 1 / pi
+
 // Writes alpha only. `angle` is a fraction of a revolution.
 void draw_gear_mask(surface& target, const rect& bounds, float angle) {
     const dial gear(bounds);
     const float notch_distance = 1.2f * gear.radius;
-    const float first_notch = 0.4487986f + angle * dial::revolution;
+    const float first_notch = first_notch_angle + angle * dial::revolution;
 
     const scoped_blend alpha_only(target, blend_mode::mask, 0xff000000);
     target.draw_rect(bounds, true, 0);
     target.draw_circle(gear.centre.x, gear.centre.y, gear.radius, true, white);
     for (int notch = 0; notch < gear_notches; ++notch) {
-        const float_point toward = dial::direction(first_notch + static_cast<float>(notch) * 0.8975972f);
+        const float_point toward = dial::direction(first_notch + static_cast<float>(notch) * notch_spacing);
         target.draw_circle(gear.centre.x + toward.x * notch_distance, gear.centre.y + toward.y * notch_distance,
-                           gear.radius * 0.31831014f, true, 0);
+                           gear.radius * notch_radius, true, 0);
     }
 }
 

@@ -238,6 +238,9 @@ std::vector<drawing> primitives() {
         [](surface& s) {
             s.draw_round_rect(tile_area, false, {16, 16, 8, 8}, ink);
         },
+        [](surface& s) {
+            s.draw_aa_line({3.3f, 60.6f}, {59.5f, 2.2f}, ink);
+        },
     };
     for (int mode = 0; mode <= static_cast<int>(ifdestnoteq); ++mode) {
         all.push_back([mode](surface& s) {
