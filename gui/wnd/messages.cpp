@@ -56,10 +56,11 @@ LRESULT CALLBACK ms32::window_proc(HWND handle, UINT message, WPARAM wparam, LPA
     if (!target) return DefWindowProcW(handle, message, wparam, lparam);
 
     const auto keep_alive = target->weak_from_this().lock();
+    // An edit control keeps its own behaviour for what the callback leaves alone, and frees its memory at the end.
+    const WNDPROC fallback = target->edit_proc_ ? target->edit_proc_ : DefWindowProcW;
     if (message == WM_NCDESTROY) {
         target->detach();
-        // An edit control frees its memory here.
-        if (target->edit_proc_) return CallWindowProcW(target->edit_proc_, handle, message, wparam, lparam);
+        return CallWindowProcW(fallback, handle, message, wparam, lparam);
     }
 
     int result = event_ignored;
@@ -69,7 +70,7 @@ LRESULT CALLBACK ms32::window_proc(HWND handle, UINT message, WPARAM wparam, LPA
         // Nothing can unwind through Windows and the host, so the event is lost.
     }
     target->input_.double_click = false;
-    return result != event_ignored ? result : DefWindowProcW(handle, message, wparam, lparam);
+    return result != event_ignored ? result : CallWindowProcW(fallback, handle, message, wparam, lparam);
 }
 
 int ms32::translate(UINT message, WPARAM wparam, LPARAM lparam) {
