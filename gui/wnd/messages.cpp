@@ -10,6 +10,8 @@
 namespace ko::wnd {
 namespace {
 
+constexpr float steps_per_wheel_unit = 0.008333334f;  // a notch is 120 units
+
 bool is_character(unsigned code) { return code >= 32 && code <= 127; }
 
 int key_code_of(unsigned virtual_key) {
@@ -139,7 +141,7 @@ int ms32::translate_mouse(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_MBUTTONUP: return release(input_.middle, window_event::middle_up);
         case WM_RBUTTONUP: return release(input_.right, window_event::right_up);
         case WM_MOUSEWHEEL:
-            input_.wheel_steps = static_cast<float>(GET_WHEEL_DELTA_WPARAM(wparam)) * 0.008333334f;
+            input_.wheel_steps = static_cast<float>(GET_WHEEL_DELTA_WPARAM(wparam)) * steps_per_wheel_unit;
             return deliver(window_event::wheel);
         default: return deliver(window_event::mouse_move);
     }
