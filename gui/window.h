@@ -152,8 +152,9 @@ public:
     virtual bool parent_is_foreground() const = 0;
     virtual void bring_to_front(bool self) = 0;  // or else its parent
 
-    // All texts are UTF-8. The filter is pairs of a description and a pattern, with a tab after each of these.
-    // `path` proposes a file and receives the choice, of less than `capacity` characters.
+    // All texts are UTF-8; without a title or a filter there is no dialog. The filter is pairs of a description and a
+    // pattern, with a tab after each of these. `path` proposes a file and receives the choice, of less than `capacity`
+    // characters.
     virtual bool file_dialog(bool save, std::string_view title, std::string_view filter, std::string& path,
                              int capacity) = 0;
 

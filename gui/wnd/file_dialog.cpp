@@ -27,9 +27,11 @@ bool ask_for_file_to_save(OPENFILENAMEW& request) {
 }  // namespace
 
 bool ms32::file_dialog(bool save, std::string_view title, std::string_view filter, std::string& path, int capacity) {
+    // An empty result is also what a text that is not UTF-8 gives.
     const std::wstring wide_title = to_wide(title);
     std::wstring wide_filter = to_wide(filter);
     std::wstring wide_path = to_wide(path);
+    if (wide_title.empty() || wide_filter.empty() || (wide_path.empty() && !path.empty())) return false;
     if (static_cast<int>(wide_path.size()) >= capacity) return false;
     wide_path.resize(capacity);
     std::replace(wide_filter.begin(), wide_filter.end(), L'\t', L'\0');

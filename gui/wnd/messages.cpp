@@ -10,6 +10,8 @@
 namespace ko::wnd {
 namespace {
 
+constexpr float steps_per_wheel_unit = 0.008333334f;  // a notch is 120 units
+
 bool is_character(unsigned code) { return code >= 32 && code <= 127; }
 
 int key_code_of(unsigned virtual_key) {
@@ -56,10 +58,11 @@ LRESULT CALLBACK ms32::window_proc(HWND handle, UINT message, WPARAM wparam, LPA
     if (!target) return DefWindowProcW(handle, message, wparam, lparam);
 
     const auto keep_alive = target->weak_from_this().lock();
+    // An edit control keeps its own behaviour for what the callback leaves alone, and frees its memory at the end.
+    const WNDPROC fallback = target->edit_proc_ ? target->edit_proc_ : DefWindowProcW;
     if (message == WM_NCDESTROY) {
         target->detach();
-        // An edit control frees its memory here.
-        if (target->edit_proc_) return CallWindowProcW(target->edit_proc_, handle, message, wparam, lparam);
+        return CallWindowProcW(fallback, handle, message, wparam, lparam);
     }
 
     int result = event_ignored;
@@ -69,7 +72,7 @@ LRESULT CALLBACK ms32::window_proc(HWND handle, UINT message, WPARAM wparam, LPA
         // Nothing can unwind through Windows and the host, so the event is lost.
     }
     target->input_.double_click = false;
-    return result != event_ignored ? result : DefWindowProcW(handle, message, wparam, lparam);
+    return result != event_ignored ? result : CallWindowProcW(fallback, handle, message, wparam, lparam);
 }
 
 int ms32::translate(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -138,7 +141,7 @@ int ms32::translate_mouse(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_MBUTTONUP: return release(input_.middle, window_event::middle_up);
         case WM_RBUTTONUP: return release(input_.right, window_event::right_up);
         case WM_MOUSEWHEEL:
-            input_.wheel_steps = static_cast<float>(GET_WHEEL_DELTA_WPARAM(wparam)) * 0.008333334f;
+            input_.wheel_steps = static_cast<float>(GET_WHEEL_DELTA_WPARAM(wparam)) * steps_per_wheel_unit;
             return deliver(window_event::wheel);
         default: return deliver(window_event::mouse_move);
     }

@@ -1,10 +1,14 @@
 #include "gui/wnd/ms32.h"
 
+#include <dlgs.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "tests/gui/wnd/desktop.h"
 
 namespace ko {
@@ -47,6 +51,7 @@ TEST_F(native_window, keys_give_their_codes_and_characters) {
     EXPECT_EQ(events_of(WM_KEYDOWN, VK_DOWN), (event_list{{e::key_down, 135}}));
     EXPECT_EQ(events_of(WM_KEYDOWN, VK_DIVIDE), (event_list{{e::key_down, 158}, {e::character, '/'}}));
     EXPECT_EQ(events_of(WM_KEYDOWN, VK_F1), event_list{});
+    EXPECT_EQ(events_of(WM_KEYDOWN, VK_F12), event_list{});
     EXPECT_EQ(events_of(WM_KEYUP, VK_F1), (event_list{{e::key_up, 0}}));
     EXPECT_EQ(events_of(WM_KEYDOWN, VK_SHIFT), (event_list{{e::key_down, 20}}));
     EXPECT_EQ(events_of(WM_KEYDOWN, '1', 1 << 30), (event_list{{e::key_repeat, '1'}, {e::character, '!'}}));
@@ -83,6 +88,10 @@ TEST_F(native_window, every_kind_has_the_client_area_it_was_asked_for) {
         }
         EXPECT_EQ(SendMessageW(handle, WM_GETDLGCODE, 0, 0), kind == window_kind::edit ? DLGC_WANTALLKEYS : 0);
     }
+    open(window_kind::edit);
+    SendMessageW(handle, EM_SETLIMITTEXT, 5, 0);
+    EXPECT_EQ(SendMessageW(handle, EM_GETLIMITTEXT, 0, 0), 5) << "the edit control has lost its own behaviour";
+
     open(window_kind::none);
     EXPECT_FALSE(tested->created());
 
@@ -113,16 +122,102 @@ TEST_F(native_window, a_callback_may_throw_or_drop_the_window) {
     EXPECT_FALSE(IsWindow(handle));
 }
 
-void CALLBACK accept_dialog(HWND, UINT, UINT_PTR, DWORD) {
-    if (const HWND dialog = FindWindowW(nullptr, L"Save \u00e9")) PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+TEST_F(native_window, timers_and_the_focus_come_as_events) {
+    const auto saw = [this](window_event event) {
+        return std::ranges::count(events, event, &event_list::value_type::first) > 0;
+    };
+    tested->set_timer(10);
+    Sleep(50);
+    events.clear();
+    tested->pump();
+    EXPECT_TRUE(saw(window_event::timer));
+
+    SetFocus(parent.handle);
+    events.clear();
+    tested->take_focus();
+    EXPECT_EQ(GetFocus(), handle);
+    EXPECT_TRUE(saw(window_event::focus));
+    tested->restore_focus();
+    EXPECT_EQ(GetFocus(), parent.handle);
+    EXPECT_TRUE(saw(window_event::unfocus));
+
+    tested->take_focus();
+    SendMessageW(handle, WM_ENTERSIZEMOVE, 0, 0);
+    EXPECT_EQ(GetFocus(), nullptr);
+    SendMessageW(handle, WM_EXITSIZEMOVE, 0, 0);
+    EXPECT_EQ(GetFocus(), handle);
+    tested.reset();
+    EXPECT_EQ(GetFocus(), parent.handle);
+}
+
+TEST_F(native_window, a_window_that_the_system_refuses_is_reported) {
+    const HWND gone = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    DestroyWindow(gone);
+    const test::desktop_user user({{"wnd::ms32"}});
+    const auto refused = create_window(gone, "test", nullptr, {10, 10}, window_kind::child);
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->created());
+    ASSERT_EQ(user.seen().size(), 1u);
+    EXPECT_FALSE(user.seen()[0].text.empty()) << "the system's text for the failure";
+
+    refused->show();
+    refused->invalidate({0, 0, 5, 5});
+    refused->capture();
+    EXPECT_FALSE(refused->captured());
+}
+
+constexpr char dialog_error_caption[] = "ko::wnd::win32::openfiledialog()";
+
+test::desktop_user::answer_type choose(const wchar_t* name) {
+    return [name](HWND dialog) {
+        SetDlgItemTextW(dialog, edt1, name);
+        SetDlgItemTextW(dialog, cmb13, name);
+        test::desktop_user::dismiss(dialog);
+    };
 }
 
 TEST_F(native_window, the_file_dialog_answers_the_chosen_path) {
-    const UINT_PTR timer = SetTimer(nullptr, 0, 100, accept_dialog);
     std::string path = "C:\\caf\xc3\xa9";
-    EXPECT_TRUE(tested->file_dialog(true, "Save \xc3\xa9", "All\t*.*\t", path, 260));
-    KillTimer(nullptr, timer);
-    EXPECT_EQ(path, "C:\\caf\xc3\xa9");
+    {
+        const test::desktop_user user({{"Save \xc3\xa9"}});
+        EXPECT_TRUE(tested->file_dialog(true, "Save \xc3\xa9", "All\t*.*\t", path, 260));
+        EXPECT_EQ(path, "C:\\caf\xc3\xa9");
+    }
+    const test::desktop_user user({{"Open it", choose(L"C:\\windows\\win.ini")}});
+    EXPECT_TRUE(tested->file_dialog(false, "Open it", "Settings\t*.ini\tAll\t*.*\t", path, 260));
+    EXPECT_TRUE(equals_nocase(path, "C:\\windows\\win.ini")) << path;
+}
+
+TEST_F(native_window, the_file_dialog_reports_a_choice_that_does_not_fit) {
+    const test::desktop_user user({{"Save it", choose(L"C:\\a-name-that-is-too-long.txt")}, {dialog_error_caption}});
+    std::string path = "C:\\a";
+    EXPECT_FALSE(tested->file_dialog(true, "Save it", "All\t*.*\t", path, 8));
+    EXPECT_EQ(path, "C:\\a") << "the buffer held a length, not a name";
+    ASSERT_FALSE(user.seen().empty());
+    EXPECT_EQ(user.seen().back(),
+              (test::desktop_user::window_seen{dialog_error_caption, "The dialog function reported error 0x3003"}));
+}
+
+TEST_F(native_window, the_file_dialog_opens_only_with_what_it_can_show) {
+    const test::desktop_user user({{"Open"}, {"Open it"}});
+    const std::string proposed = "C:\\file.txt";
+    const struct {
+        std::string_view title, filter;
+        std::string path;
+        int capacity;
+    } refused[] = {
+        {"", "All\t*.*\t", proposed, 260},          {"Open it", "", proposed, 260},
+        {"Open \xff", "All\t*.*\t", proposed, 260}, {"Open it", "All\t*.*\t", "C:\\\xff", 260},
+        {"Open it", "All\t*.*\t", proposed, 11},  // no room for the end of the text
+        {"Open it", "All\t*.*\t", proposed, 0},
+    };
+    for (const auto& call : refused) {
+        SCOPED_TRACE(call.capacity);
+        std::string path = call.path;
+        EXPECT_FALSE(tested->file_dialog(false, call.title, call.filter, path, call.capacity));
+        EXPECT_EQ(path, call.path);
+    }
+    EXPECT_TRUE(user.seen().empty());
 }
 
 }  // namespace
