@@ -1,6 +1,7 @@
 #include "config/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -56,10 +57,11 @@ std::optional<int> whole_integer(std::string_view text) {
     return *end == '\0' ? std::optional(value) : std::nullopt;
 }
 
-std::string decimal_text(const char* pattern, double value) {
-    std::string text = format(pattern, value);
-    std::ranges::replace(text, ',', '.');
-    return text;
+std::string decimal_text(double value, std::chars_format style) {
+    constexpr int printf_precision = 6;
+    std::array<char, 320> text;  // the fixed form of the largest double has 309 digits before its point
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, style, printf_precision);
+    return {text.data(), end};
 }
 
 }  // namespace ko

@@ -1,6 +1,7 @@
 // Numbers in text, the same under whatever locale the host has set.
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ int leading_integer(std::string_view text, int base = 10);
 // Nothing when anything follows the digits. The empty text is 0.
 std::optional<int> whole_integer(std::string_view text);
 
-// One number through a printf pattern such as "%g", always with a decimal point.
-std::string decimal_text(const char* pattern, double value);
+// The text that printf's "%f" (fixed) or "%g" (general) gives in the C locale, which a host may have changed.
+std::string decimal_text(double value, std::chars_format style);
 
 }  // namespace ko

@@ -71,7 +71,7 @@ bool get_decimal(const config_node& node, std::string_view key, float& out, sign
     if (!text) return false;
     const auto value = static_cast<float>(leading_decimal(*text));
     if (const char* rule = broken_rule(value, sign)) {
-        return report_sign(error, "decimal value", decimal_text("%f", value), rule, key);
+        return report_sign(error, "decimal value", decimal_text(value, std::chars_format::fixed), rule, key);
     }
     out = value;
     return false;

@@ -16,7 +16,7 @@ skin_editor::skin_editor(plugin_effect& shown, color background) : effect_(shown
 void skin_editor::set_background_color(color background) {
     background_ = background;
     background.to_hls();
-    const auto number = [](float x) { return decimal_text("%g", x); };
+    const auto number = [](float x) { return decimal_text(x, std::chars_format::general); };
     config_.set_child("background")
         .set_child("color",
                    "hls(" + number(background.r) + "," + number(background.g) + "," + number(background.b) + ")");

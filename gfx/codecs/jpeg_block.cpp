@@ -33,7 +33,8 @@ line butterfly(const line& d) {
     return {t0 + t7, t1 + t6, t2 + t5, t3 - t4, t3 + t4, t2 - t5, t1 - t6, t0 - t7};
 }
 
-// The transform leaves its results eight times too large, and centred on zero.
+// The transform leaves its results eight times too large, and centred on zero. However far a damaged block
+// overshoots, the sample saturates rather than wrapping round to the other end.
 std::uint8_t to_sample(float x) {
     return static_cast<std::uint8_t>(((static_cast<int>(std::clamp(x, -1024.0f, 1016.0f)) + 4) >> 3) + 128);
 }

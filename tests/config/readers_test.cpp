@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <clocale>
 #include <cmath>
+#include <string>
 
+#include "config/expression.h"
 #include "config/numbers.h"
 
 namespace ko {
@@ -61,6 +64,34 @@ TEST(numbers, decimals_read_as_in_the_c_locale) {
     for (const char* text : {"", "x", " +1.5e2x", "1,5", "-.5", "--1", "+-1", "1e", "0x1.8p1", "0xg", "-inf", "1e999",
                              "-1e999", "1e-999", "0.001e99999999999", "1000e-99999999999"}) {
         EXPECT_EQ(leading_decimal(text), std::strtod(text, nullptr)) << text;
+    }
+}
+
+// Hosts may set the user's locale, whose decimal mark can be a comma, or a character of another script. The
+// configuration is read and written as it always is.
+TEST(numbers, the_host_locale_leaves_numbers_alone) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const auto other_locale = [] {
+        for (const char* name : {"ps_AF.UTF-8", "de_DE.UTF-8", "German_Germany.1252", "German"}) {
+            if (std::setlocale(LC_NUMERIC, name) && format("%g", 0.5) != "0.5") return true;
+        }
+        return false;
+    };
+    if (!other_locale()) GTEST_SKIP() << "no locale with another decimal mark";
+
+    EXPECT_EQ(leading_decimal("2.5e1"), 25);
+    EXPECT_EQ(expression().evaluate("1.5*2"), 3);
+    EXPECT_EQ(decimal_text(0.5, std::chars_format::fixed), "0.500000");
+    EXPECT_EQ(decimal_text(0.25, std::chars_format::general), "0.25");
+    expect_read(get_decimal, "-0.5", positive, 0.0f,
+                "Not a valid decimal value. (-0.500000)\nMust be positive only.:k");
+    std::setlocale(LC_NUMERIC, before.c_str());
+}
+
+TEST(numbers, decimal_texts_are_those_of_printf) {
+    for (const double value : {0.0, -0.0, 0.5, 1.0 / 3, -2.75, 123456.0, 0.0001}) {
+        EXPECT_EQ(decimal_text(value, std::chars_format::fixed), format("%f", value));
+        EXPECT_EQ(decimal_text(value, std::chars_format::general), format("%g", value));
     }
 }
 
