@@ -29,6 +29,7 @@ public:
     // Lands at once until the smoother has both been set up and run.
     void set(int target, float goal) {
         if (!active_ || !enabled_) return set_now(target, goal);
+        // Against the last goal, not the value: a goal that a running ramp happens to pass through stops it there.
         if (goal == last_goals_[target]) return;
         request posted = requests_[target].load();
         while (!requests_[target].compare_exchange_weak(posted, {posted.jump, goal})) continue;

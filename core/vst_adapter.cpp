@@ -8,6 +8,7 @@ namespace {
 
 using vst::opcode;
 
+// Beyond these, delay lines would hold nothing or gigabytes, and a rate of 0 would divide by zero.
 constexpr float min_sample_rate_hz = 1e3f;
 constexpr float max_sample_rate_hz = 4e6f;
 constexpr std::size_t text_capacity = 64;
@@ -123,7 +124,7 @@ std::intptr_t vst_adapter::dispatch(opcode opcode, int index, std::intptr_t valu
             return 1;
 
         case opcode::identify: return vst::identity;
-        case opcode::can_be_automated: return has_parameter(index);
+        case opcode::can_be_automated: return 1;
         case opcode::get_category: return vst::effect_category;
         case opcode::get_vendor_version: return get_vendor_version();
         case opcode::get_tail_size: return get_tail_size();

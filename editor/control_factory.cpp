@@ -86,7 +86,7 @@ std::unique_ptr<control> control_factory::make_slider_strip(point cell, const co
     if (!entry) return nullptr;
     auto made = std::make_unique<slider_strip>(place(cell, entry->size));
     made->strip_name = entry->name;
-    made->strip_color = entry->color;
+    made->strip_color = entry->color;  // the cache finds a strip by its colour too
     return made;
 }
 

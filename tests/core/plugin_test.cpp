@@ -87,6 +87,24 @@ TEST_F(plugin_test, bad_indexes_null_pointers_and_exceptions_answer_zero) {
     EXPECT_EQ(instantiate(nullptr), nullptr);
 }
 
+TEST_F(plugin_test, answers_the_fixed_queries_for_any_index) {
+    char feature[] = "receiveVstEvents";
+    const struct {
+        opcode asked;
+        int index;
+        void* pointer;
+        std::intptr_t answer;
+    } rows[] = {
+        {opcode::identify, 0, nullptr, 0x4e764566}, {opcode::can_be_automated, 99, nullptr, 1},
+        {opcode::get_category, 0, nullptr, 1},      {opcode::get_interface_version, 0, nullptr, 2400},
+        {opcode::get_tail_size, 0, nullptr, 0},     {opcode::can_do, 0, feature, -1},
+        {opcode::process_events, 0, feature, 0},    {opcode::vendor_specific, 1, feature, -1},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(host.dispatch(row.asked, row.index, 0, row.pointer), row.answer) << static_cast<int>(row.asked);
+    }
+}
+
 TEST_F(plugin_test, clamps_values_and_reports_latency_once) {
     host.set(level, NAN);
     host.set(delay, 1.5f);

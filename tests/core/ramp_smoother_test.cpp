@@ -34,6 +34,28 @@ TEST_F(ramp_smoother_test, lands_on_the_goal_after_the_ramp_time) {
     EXPECT_TRUE(smoother.idle());
 }
 
+// The first ramp ends while the second runs on, and moves out of its way.
+TEST_F(ramp_smoother_test, every_ramp_advances_once_per_sample) {
+    const float coefficient = smoothing_coefficient(44100 * 0.2f);
+    constexpr int length = 8820;
+    constexpr int head_start = 100;
+    const auto expected = [&](float from, float goal, int steps) {
+        for (int i = 0; i < steps; ++i) from += (goal - from) * coefficient;
+        return steps >= length ? goal : from;
+    };
+
+    smoother.set(0, 3);
+    run(head_start);
+    smoother.set(1, -1);
+    int done = 0;
+    for (const int steps : {length - head_start - 1, 1, 1, 500}) {
+        run(steps);
+        done += steps;
+        EXPECT_EQ(smoother[0], expected(2, 3, done + head_start));
+        EXPECT_EQ(smoother[1], expected(0, -1, done));
+    }
+}
+
 TEST_F(ramp_smoother_test, away_and_back_between_blocks_stays) {
     smoother.set(0, 3);
     smoother.set(0, 2);
