@@ -111,7 +111,7 @@ void compressor_effect::process(const audio_block& block, bool replacing) {
     for (int i = 0; i < block.frames; ++i) {
         element.step(io.detector_magnitude(i), smoother_[threshold_factor]);
         max_gain = max(element.gain, max_gain);
-        const float4 x = io.input(i);
+        const float4 x = io.read(i);
         output_level.step(io.write(i, x * wet * element.gain * makeup + x * dry));
         smoother_.advance();
     }
