@@ -149,8 +149,12 @@ void rezovu_effect::parameter_changed(int index) {
     if (!has_parameter(index)) return;
     const float x = value(index);
     switch (index) {
-        case left: return ramps_.set(left_delay, delay_s(x) * sample_rate() * 2);
-        case right: return ramps_.set(right_delay, delay_s(x) * sample_rate() * 2);
+        case left:
+            if (sample_rate() > 0) ramps_.set(left_delay, delay_s(x) * sample_rate() * 2);
+            return;
+        case right:
+            if (sample_rate() > 0) ramps_.set(right_delay, delay_s(x) * sample_rate() * 2);
+            return;
         case feedback: return ramps_.set(loop_gain, bipolar(x));
         case low_cut: low_cut_hz_ = low_cut_hz(x); return;
         case high_cut: high_cut_hz_ = high_cut_hz(x); return;
