@@ -27,8 +27,8 @@ public:
             fc = fc >= 20 ? std::min(fc, 0.499f * sample_rate_) : 20;
             const float t = 1 - 1 / (formants_[k].q + 1);
             const float r = resonance_;
-            const float u = std::clamp(r < 0.5f ? 2 * r / (std::abs(2 * r) + 0.1f) * 1.1f * t : (2 * r - 1) * (1 - t) + t,
-                                       0.0f, 1.0f);
+            const float u = std::clamp(
+                r < 0.5f ? 2 * r / (std::abs(2 * r) + 0.1f) * 1.1f * t : (2 * r - 1) * (1 - t) + t, 0.0f, 1.0f);
             const float d = 1 - u * 0.98f;
             const float w = fc * (3.1415927f / sample_rate_);
             const float square = w * w;
