@@ -15,10 +15,20 @@ public:
 
     float4 read(int frame) const { return {inputs_[0][frame], inputs_[1][frame]}; }
 
-    void write(int frame, float4 pair) const {
+    // Answers what the outputs now hold.
+    float4 write(int frame, float4 pair) const {
         if (!replacing_) pair += float4(outputs_[0][frame], outputs_[1][frame]);
         outputs_[0][frame] = pair[0];
         outputs_[1][frame] = pair[1];
+        return pair;
+    }
+
+    // Makes a later frame the first.
+    void skip(int frames) {
+        for (int channel = 0; channel < stereo; ++channel) {
+            inputs_[channel] += frames;
+            outputs_[channel] += frames;
+        }
     }
 
 private:

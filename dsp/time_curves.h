@@ -1,4 +1,4 @@
-// Knob curves that the Limiter and the Follower share.
+// Knob curves that several effects share.
 #pragma once
 
 namespace ko {

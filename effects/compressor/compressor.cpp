@@ -1,6 +1,7 @@
 #include "effects/compressor/compressor.h"
 
 #include "dsp/dynamics.h"
+#include "dsp/time_curves.h"
 #include "dsp/value_text.h"
 
 namespace ko::compressor {
@@ -18,8 +19,6 @@ constexpr param_info parameters[] = {
 };
 
 constexpr float threshold_ramp_s = 0.2f;
-
-float cube(float x) { return x * x * x; }
 
 // T, close to (1 - level) / level.
 float factor_for_threshold(float knob) {
@@ -44,12 +43,12 @@ struct gain_element {
 compressor_effect::compressor_effect() : metered_effect(title, parameters) { add_side_chain(); }
 
 float compressor_effect::attack_s() const {
-    const float x = cube(value(attack));
+    const float x = pow_int(value(attack), 3);
     return in_mode_b() ? x * 0.4999f + 0.0001f : x * 1.499f + 0.001f;
 }
 
 float compressor_effect::release_s() const {
-    const float x = cube(value(release));
+    const float x = pow_int(value(release), 3);
     return in_mode_b() ? x * 1.4975f + 0.0025f : x * 2.995f + 0.005f;
 }
 
@@ -111,7 +110,7 @@ void compressor_effect::process(const audio_block& block, bool replacing) {
     for (int i = 0; i < block.frames; ++i) {
         element.step(io.detector_magnitude(i), smoother_[threshold_factor]);
         max_gain = max(element.gain, max_gain);
-        const float4 x = io.input(i);
+        const float4 x = io.read(i);
         output_level.step(io.write(i, x * wet * element.gain * makeup + x * dry));
         smoother_.advance();
     }

@@ -136,7 +136,7 @@ void gate_effect::process(const audio_block& block, bool replacing) {
     const mask4 inverted = float4(value(invert)) > 0.5f;
     gate_detector detector = detector_;
     for (int i = 0; i < block.frames; ++i)
-        io.write(i, detector.step(io.detector_magnitude(i), settings, inverted) * io.input(i));
+        io.write(i, detector.step(io.detector_magnitude(i), settings, inverted) * io.read(i));
     detector_ = detector;
     update_leds(block.frames);
 }

@@ -149,8 +149,12 @@ void rezovu_effect::parameter_changed(int index) {
     if (!has_parameter(index)) return;
     const float x = value(index);
     switch (index) {
-        case left: return ramps_.set(left_delay, delay_s(x) * sample_rate() * 2);
-        case right: return ramps_.set(right_delay, delay_s(x) * sample_rate() * 2);
+        case left:
+            if (sample_rate() > 0) ramps_.set(left_delay, delay_s(x) * sample_rate() * 2);
+            return;
+        case right:
+            if (sample_rate() > 0) ramps_.set(right_delay, delay_s(x) * sample_rate() * 2);
+            return;
         case feedback: return ramps_.set(loop_gain, bipolar(x));
         case low_cut: low_cut_hz_ = low_cut_hz(x); return;
         case high_cut: high_cut_hz_ = high_cut_hz(x); return;
@@ -197,7 +201,7 @@ void rezovu_effect::process(const audio_block& block, bool /*replacing*/) {
     float oscillator_sum = 0;
     for (int first = 0; first < block.frames; first += batch_frames) {
         const std::span batch(batch_.data(), std::min(batch_frames, block.frames - first));
-        oscillator_sum += plan(batch);
+        oscillator_sum = plan(batch, oscillator_sum);
         switch (chosen) {
             case routing::normal: run<routing::normal>(batch, frames, first); break;
             case routing::cross: run<routing::cross>(batch, frames, first); break;
@@ -210,16 +214,16 @@ void rezovu_effect::process(const audio_block& block, bool /*replacing*/) {
     peaks_ = {peaks[0], peaks[1]};
 }
 
-// Steps the ramps and the oscillator. Answers the sum of the left oscillator over the sub-samples.
-float rezovu_effect::plan(std::span<frame_plan> batch) {
+// Steps the ramps and the oscillator. Answers `oscillator_sum` with the left oscillator of each sub-sample added in
+// turn, for the LED.
+float rezovu_effect::plan(std::span<frame_plan> batch, float oscillator_sum) {
     float phase = phase_;
-    float4 oscillator_sums;
     for (frame_plan& frame : batch) {
         const float late_phase = next_phase(phase, ramps_[increment]);
         const float4 phases = low_halves(float4(phase), late_phase) + twice(0, ramps_[right_offset]);
         phase = next_phase(late_phase, ramps_[increment]);
         const float4 modulation = oscillator(phases - trunc(phases), ramps_[bulge]);
-        oscillator_sums += modulation;
+        oscillator_sum = oscillator_sum + modulation[0] + modulation[2];
 
         const float4 delays = twice(ramps_[left_delay], ramps_[right_delay]) + modulation * ramps_[sweep];
         delays.store_truncated(frame.delays);
@@ -231,7 +235,7 @@ float rezovu_effect::plan(std::span<frame_plan> batch) {
     }
     for (frame_plan& frame : batch) frame.weights = cosine_weight(frame.fractions);
     phase_ = phase;
-    return oscillator_sums[0] + oscillator_sums[2];
+    return oscillator_sum;
 }
 
 template <routing Routing>

@@ -71,7 +71,7 @@ private:
 
     void sample_rate_changed() override;
 
-    float plan(std::span<frame_plan> batch);
+    float plan(std::span<frame_plan> batch, float oscillator_sum);
     template <routing Routing>
     void run(std::span<const frame_plan> batch, const stereo_frames& frames, int first);
 

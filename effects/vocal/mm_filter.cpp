@@ -66,8 +66,11 @@ void vocal_mm_filter::process(const audio_block& block, bool replacing) {
     auto bank = bank_;  // stays in registers
     for (int i = 0; i < block.frames; ++i) {
         const float4 x = io.read(i).shuffled<0, 1, 0, 1>();
-        const float4 y = bank[0].step(x) + bank[1].step(x) + bank[2].step(x);
-        io.write(i, y + y.shuffled<2, 3, 0, 1>());
+        const float4 low = bank[0].step(x);
+        const float4 middle = bank[1].step(x);
+        const float4 high = bank[2].step(x);
+        // One formant at a time, the lowest first: the order of the sum is part of the sound.
+        io.write(i, low + low.shuffled<2, 3, 2, 3>() + middle + middle.shuffled<2, 3, 2, 3>() + high);
     }
     bank_ = bank;
 }
