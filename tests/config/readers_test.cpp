@@ -77,7 +77,7 @@ TEST(numbers, the_host_locale_leaves_numbers_alone) {
         }
         return false;
     };
-    if (!other_locale()) GTEST_SKIP() << "no locale with another decimal mark";
+    ASSERT_TRUE(other_locale()) << "No locale with another decimal mark: make test-packages makes de_DE.UTF-8.";
 
     EXPECT_EQ(leading_decimal("2.5e1"), 25);
     EXPECT_EQ(expression().evaluate("1.5*2"), 3);
