@@ -31,9 +31,10 @@ struct param_info {
     constexpr float from_normalized(float position) const { return min + position * (max - min); }
 };
 
-// A group runs up to the first parameter of the next.
+// A group runs up to the first parameter of the next. Editors lay out their own groups, and nothing reads the flag.
 struct param_group {
     const char* name;
+    unsigned flag;
     int first_parameter;
 };
 

@@ -24,7 +24,7 @@ constexpr param_info parameters[] = {
     {.name = "Width", .default_value = 0.5f},
 };
 
-constexpr param_group groups[] = {{"Global", mix}, {"Main", depth}, {"Mod", mod}};
+constexpr param_group groups[] = {{"Global", 0, mix}, {"Main", 0, depth}, {"Mod", 0, mod}};
 
 constexpr float glide_s = 0.2f;
 

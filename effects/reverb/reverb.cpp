@@ -39,7 +39,7 @@ constexpr param_info parameters[] = {
     {.name = "High-cut", .default_value = 1},
 };
 
-constexpr param_group groups[] = {{"Global", mix}, {"Diffuse", diffuse_delay}, {"Tail", algorithm}};
+constexpr param_group groups[] = {{"Global", 0, mix}, {"Diffuse", 0, diffuse_delay}, {"Tail", 0, algorithm}};
 
 constexpr float ramp_s = 0.2f;
 constexpr float dispersion_hz = 11000;

@@ -19,7 +19,7 @@ constexpr param_info parameters[] = {
     {.name = "Shape", .default_value = 0.5f},
 };
 
-constexpr param_group groups[] = {{"Delay", left}, {"Mod", rate}};
+constexpr param_group groups[] = {{"Delay", 0, left}, {"Mod", 1, rate}};
 
 constexpr const char* routing_names[] = {"Normal", "Cross", "Ping-pong"};
 
