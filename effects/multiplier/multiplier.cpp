@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/curves.h"
 #include "dsp/stereo_frames.h"
@@ -37,6 +38,9 @@ float drive_for(float knob, curve which) {
 float rate_hz(float knob) { return knob * knob * 4.9f + 0.1f; }
 
 float4 wrapped(float4 phases) { return phases - select(phases >= 1.0f, float4(1), 0.0f); }
+
+// Nothing clears the filters, so one sample that is not a finite number would silence the wet signal for good.
+float4 finite_or_silent(float4 x) { return select(abs(x) < std::numeric_limits<float>::infinity(), x, 0.0f); }
 
 }  // namespace
 
@@ -74,7 +78,7 @@ float4 multiplier_effect::drive_chunk(const audio_block& chunk, curve which, flo
     const stereo_frames io(chunk, true);
     cut_filter filter = pre_tone_.filter;
     for (int i = 0; i < chunk.frames; ++i) {
-        const float4 x = filter.process(io.read(i));
+        const float4 x = filter.process(finite_or_silent(io.read(i)));
         const float4 lfo = abs(lfo_phases * 2.0f - 1.0f) * (smoother_[lfo_amount] * lfo_range);
         wet_[i] = x * smoother_[drive] + lfo + smoother_[bias] * bias_range;
         output_gains_[i] = smoother_[output_gain];
@@ -100,11 +104,16 @@ void multiplier_effect::shape_chunk_oversampled(int frames, curve which) {
     for (float4& x : samples) x = combiner_.step(x);
 }
 
+// The wet signal, then what the outputs hold (silence when replacing), then the dry signal: the order of the sums is
+// part of the sound.
 void multiplier_effect::mix_chunk(const audio_block& chunk, mix_gains gains, bool replacing) {
-    const stereo_frames io(chunk, replacing);
+    const stereo_frames io(chunk, true);
+    float* const out[] = {chunk.outputs[0], chunk.outputs[1]};
     cut_filter filter = tone_.filter;
-    for (int i = 0; i < chunk.frames; ++i)
-        io.write(i, filter.process(wet_[i]) * gains.wet * output_gains_[i] + io.read(i) * gains.dry);
+    for (int i = 0; i < chunk.frames; ++i) {
+        const float4 held = replacing ? float4() : float4(out[0][i], out[1][i]);
+        io.write(i, filter.process(wet_[i]) * gains.wet * output_gains_[i] + held + io.read(i) * gains.dry);
+    }
     tone_.filter = filter;
 }
 

@@ -66,5 +66,16 @@ TEST(multiplier, width_puts_the_left_lfo_half_a_cycle_ahead) {
         EXPECT_NEAR(output.left[i], output.right[i + half_cycle], 0.001);
 }
 
+TEST(multiplier, plays_on_after_samples_that_are_not_finite) {
+    const test_host fresh("multiplier");
+    fresh.process(both(constant(0, 64)));
+    const double expected = level_at(wet_tone(fresh, 1000, 0.1f).left, 1000);
+    for (const float poison : {NAN, INFINITY}) {
+        const test_host host("multiplier");
+        host.process(both(constant(poison, 64)));
+        EXPECT_NEAR(level_at(wet_tone(host, 1000, 0.1f).left, 1000), expected, 1e-3 * expected) << poison;
+    }
+}
+
 }  // namespace
 }  // namespace ko::multiplier
