@@ -39,8 +39,7 @@ float rate_hz(float knob) { return knob * knob * 4.9f + 0.1f; }
 
 float4 wrapped(float4 phases) { return phases - select(phases >= 1.0f, float4(1), 0.0f); }
 
-// Nothing clears the filters, so one sample that is not a finite number would silence the wet signal for good.
-float4 finite_or_silent(float4 x) { return select(abs(x) < std::numeric_limits<float>::infinity(), x, 0.0f); }
+mask4 finite(float4 x) { return abs(x) < std::numeric_limits<float>::infinity(); }
 
 }  // namespace
 
@@ -77,14 +76,19 @@ float4 multiplier_effect::drive_chunk(const audio_block& chunk, curve which, flo
     const float4 lfo_step = lfo_step_.load();
     const stereo_frames io(chunk, true);
     cut_filter filter = pre_tone_.filter;
+    float4 filtered;
     for (int i = 0; i < chunk.frames; ++i) {
-        const float4 x = filter.process(finite_or_silent(io.read(i)));
+        filtered = filter.process(io.read(i));
+        const float4 x = select(finite(filtered), filtered, 0.0f);
         const float4 lfo = abs(lfo_phases * 2.0f - 1.0f) * (smoother_[lfo_amount] * lfo_range);
         wet_[i] = x * smoother_[drive] + lfo + smoother_[bias] * bias_range;
         output_gains_[i] = smoother_[output_gain];
         lfo_phases = wrapped(lfo_phases + lfo_step);
         smoother_.advance();
     }
+    // Nothing else clears the filters, and one sample that is not a finite number, or that overflows the filter, would
+    // keep the wet signal silent for good. The filters after this one see only finite numbers.
+    if (any(!finite(filtered))) filter.clear();
     pre_tone_.filter = filter;
     return lfo_phases;
 }

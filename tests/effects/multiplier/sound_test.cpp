@@ -67,13 +67,16 @@ TEST(multiplier, width_puts_the_left_lfo_half_a_cycle_ahead) {
 }
 
 TEST(multiplier, plays_on_after_samples_that_are_not_finite) {
-    const test_host fresh("multiplier");
-    fresh.process(both(constant(0, 64)));
-    const double expected = level_at(wet_tone(fresh, 1000, 0.1f).left, 1000);
-    for (const float poison : {NAN, INFINITY}) {
-        const test_host host("multiplier");
-        host.process(both(constant(poison, 64)));
-        EXPECT_NEAR(level_at(wet_tone(host, 1000, 0.1f).left, 1000), expected, 1e-3 * expected) << poison;
+    for (const float oversampling : {0.0f, 1.0f}) {
+        const auto level_after = [&](float poison) {
+            const test_host host("multiplier");
+            host.set(oversample, oversampling);
+            host.process(both(constant(poison, 64)));
+            return level_at(wet_tone(host, 1000, 0.1f).left, 1000);
+        };
+        const double expected = level_after(0);
+        for (const float poison : {NAN, INFINITY, -3e38f})
+            EXPECT_NEAR(level_after(poison), expected, 1e-3 * expected) << poison << " oversampling " << oversampling;
     }
 }
 
