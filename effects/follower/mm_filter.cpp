@@ -119,6 +119,7 @@ void follower_mm_filter::reset() {
     reset_parameters();
 }
 
+// The targets are for the old rate, and the cutoff may not change to make the next update compute them anew.
 void follower_mm_filter::sample_rate_changed() {
     for (mm_coefficients& set : sets_) set.last_cutoff = -1;
 }
@@ -147,7 +148,8 @@ void follower_mm_filter::update(int set_index) {
         set.asymmetry = 8 * headroom * value(asymmetry);
     }
 
-    // At every update, or the limit that a sweep needed would outlast the sweep.
+    // At every update, even one that moves nothing: kept after a sweep, the limit that the sweep needed would leave a
+    // filter at rest with more resonance than asked for.
     const float most = std::min(stable_damping(set.g), stable_damping(set.g_target));
     const float wanted = unit_damping(value(resonance));
     set.damping = 3 * std::min(wanted, most);

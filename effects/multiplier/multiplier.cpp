@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/curves.h"
 #include "dsp/stereo_frames.h"
@@ -38,6 +39,8 @@ float rate_hz(float knob) { return knob * knob * 4.9f + 0.1f; }
 
 float4 wrapped(float4 phases) { return phases - select(phases >= 1.0f, float4(1), 0.0f); }
 
+mask4 finite(float4 x) { return abs(x) < std::numeric_limits<float>::infinity(); }
+
 }  // namespace
 
 multiplier_effect::multiplier_effect() : plugin_effect(title, parameters, groups) {}
@@ -73,14 +76,19 @@ float4 multiplier_effect::drive_chunk(const audio_block& chunk, curve which, flo
     const float4 lfo_step = lfo_step_.load();
     const stereo_frames io(chunk, true);
     cut_filter filter = pre_tone_.filter;
+    float4 filtered;
     for (int i = 0; i < chunk.frames; ++i) {
-        const float4 x = filter.process(io.read(i));
+        filtered = filter.process(io.read(i));
+        const float4 x = select(finite(filtered), filtered, 0.0f);
         const float4 lfo = abs(lfo_phases * 2.0f - 1.0f) * (smoother_[lfo_amount] * lfo_range);
         wet_[i] = x * smoother_[drive] + lfo + smoother_[bias] * bias_range;
         output_gains_[i] = smoother_[output_gain];
         lfo_phases = wrapped(lfo_phases + lfo_step);
         smoother_.advance();
     }
+    // Nothing else clears the filters, and one sample that is not a finite number, or that overflows the filter, would
+    // keep the wet signal silent for good. The filters after this one see only finite numbers.
+    if (any(!finite(filtered))) filter.clear();
     pre_tone_.filter = filter;
     return lfo_phases;
 }
@@ -100,11 +108,16 @@ void multiplier_effect::shape_chunk_oversampled(int frames, curve which) {
     for (float4& x : samples) x = combiner_.step(x);
 }
 
+// The wet signal, then what the outputs hold (silence when replacing), then the dry signal: the order of the sums is
+// part of the sound.
 void multiplier_effect::mix_chunk(const audio_block& chunk, mix_gains gains, bool replacing) {
-    const stereo_frames io(chunk, replacing);
+    const stereo_frames io(chunk, true);
+    float* const out[] = {chunk.outputs[0], chunk.outputs[1]};
     cut_filter filter = tone_.filter;
-    for (int i = 0; i < chunk.frames; ++i)
-        io.write(i, filter.process(wet_[i]) * gains.wet * output_gains_[i] + io.read(i) * gains.dry);
+    for (int i = 0; i < chunk.frames; ++i) {
+        const float4 held = replacing ? float4() : float4(out[0][i], out[1][i]);
+        io.write(i, filter.process(wet_[i]) * gains.wet * output_gains_[i] + held + io.read(i) * gains.dry);
+    }
     tone_.filter = filter;
 }
 

@@ -55,6 +55,7 @@ void add_residual(const step_table& steps, float* sums, float jump, float age) {
 quantizer_effect::quantizer_effect() : plugin_effect(title, parameters) {}
 
 void quantizer_effect::sample_rate_changed() {
+    if (sample_rate() == 0) return;
     smoother_.set_up(sample_rate() * glide_s);
     parameter_changed(rate);
 }

@@ -14,7 +14,7 @@ public:
 
 private:
     void build_content() override {
-        add_centered_group(group);
+        add_group(group, centered(group_size(group.size), content().bounds().size()).origin());
         add_read_out(frequency);
         add_read_out(mode);
     }

@@ -55,7 +55,11 @@ void rc_filter_effect::parameter_changed(int index) {
 }
 
 std::string rc_filter_effect::parameter_display(int index) const {
-    return index == frequency ? format_frequency(cutoff_hz(value(frequency))) : modes[mode_index(value(mode))].label;
+    switch (index) {
+        case frequency: return format_frequency(cutoff_hz(value(frequency)));
+        case mode: return modes[mode_index(value(mode))].label;
+        default: return plugin_effect::parameter_display(index);
+    }
 }
 
 void rc_filter_effect::process(const audio_block& block, bool /*replacing*/) {

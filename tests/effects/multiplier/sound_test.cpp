@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "effects/multiplier/multiplier.h"
 #include "tests/support/test_host.h"
 
@@ -64,6 +66,22 @@ TEST(multiplier, width_puts_the_left_lfo_half_a_cycle_ahead) {
     EXPECT_GT(amplitude_at(last(output.left, 2 * half_cycle), 5), 0.02);
     for (int i = 2 * half_cycle; i < 3 * half_cycle; i += 500)
         EXPECT_NEAR(output.left[i], output.right[i + half_cycle], 0.001);
+}
+
+TEST(multiplier, plays_on_after_samples_that_break_its_filters) {
+    for (const float oversampling : {0.0f, 1.0f}) {
+        const auto level_after = [&](float poison) {
+            const test_host host("multiplier");
+            host.set(oversample, oversampling);
+            host.process(both(constant(poison, 64)));
+            return level_at(wet_tone(host, 1000, 0.1f).left, 1000);
+        };
+        const double expected = level_after(0);
+        std::vector<float> poisons = {NAN, INFINITY};
+        if (sizeof(void*) == 8) poisons.push_back(-3e38f);  // rounding toward zero, the 32-bit libraries never overflow
+        for (const float poison : poisons)
+            EXPECT_NEAR(level_after(poison), expected, 1e-3 * expected) << poison << " oversampling " << oversampling;
+    }
 }
 
 }  // namespace
