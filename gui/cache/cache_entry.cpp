@@ -73,7 +73,8 @@ const bitmap* cache_entry::load() {
 bool cache_entry::parse_size(std::string_view text) {
     const std::size_t cross = text.find('x');
     point parsed;
-    if (cross == std::string_view::npos || !parse_count(text, parsed.x) || !parse_count(text.substr(cross + 1), parsed.y))
+    if (cross == std::string_view::npos || !parse_count(text, parsed.x) ||
+        !parse_count(text.substr(cross + 1), parsed.y))
         return false;
     size = parsed;
     return true;
