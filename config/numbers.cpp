@@ -1,9 +1,9 @@
 #include "config/numbers.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 
@@ -58,10 +58,12 @@ std::optional<int> whole_integer(std::string_view text) {
 }
 
 std::string decimal_text(double value, std::chars_format style) {
-    constexpr int printf_precision = 6;
-    std::array<char, 320> text;  // the fixed form of the largest double has 309 digits before its point
-    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, style, printf_precision);
-    return {text.data(), end};
+    std::string text = format(style == std::chars_format::fixed ? "%f" : "%g", value);
+    // printf writes the locale's decimal mark, which may be a comma or a character of several bytes.
+    const std::string_view mark = std::localeconv()->decimal_point;
+    const std::size_t at = text.find(mark);
+    if (mark != "." && at != std::string::npos) text.replace(at, mark.size(), ".");
+    return text;
 }
 
 }  // namespace ko
