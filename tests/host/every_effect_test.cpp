@@ -236,7 +236,8 @@ TEST_P(every_effect, takes_changes_from_other_threads_while_it_plays_and_shows_t
         const auto turn_knobs = [&](const std::stop_token& stop, unsigned seed) {
             const signal positions = noise(1, 200, seed);
             for (std::size_t i = 0; !stop.stop_requested(); ++i) {
-                host.set(static_cast<int>(i % host.record().parameter_count), std::abs(positions[i % positions.size()]));
+                host.set(static_cast<int>(i % host.record().parameter_count),
+                         std::abs(positions[i % positions.size()]));
                 std::this_thread::yield();
             }
         };
