@@ -127,14 +127,20 @@ TEST_P(every_effect, sounds_the_same_in_place_and_accumulating) {
 TEST_P(every_effect, sounds_the_same_whatever_order_and_blocks_the_host_chooses) {
     const stereo_signal usual = test_host(GetParam()).process(input_);
 
+    // Some hosts close an editor that they never opened, or open one twice.
     const test_host editor_first(GetParam(), test_host::no_sample_rate);
     const parent_window parent;
+    const parent_window other;
+    editor_first.dispatch(opcode::edit_idle);
+    editor_first.dispatch(opcode::edit_close);
+    editor_first.dispatch(opcode::edit_open, 0, 0, other.handle());
     editor_first.dispatch(opcode::edit_open, 0, 0, parent.handle());
     editor_first.dispatch(opcode::edit_idle);
     editor_first.set_sample_rate(default_rate);
     editor_first.dispatch(opcode::set_block_size, 0, test_host::default_block_frames);
     editor_first.set_mains(true);
     EXPECT_EQ(editor_first.process(input_), usual);
+    editor_first.dispatch(opcode::edit_close);
     editor_first.dispatch(opcode::edit_close);
 
     constexpr int ragged[] = {0, 1000, 3, 0, test_host::default_block_frames + 1};  // some longer than announced

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/text.h"
+#include "tests/support/heap_calls.h"
 
 namespace ko::test {
 namespace {
@@ -148,7 +149,9 @@ void test_host::run(vst::process_function entry, stereo_signal& input, stereo_si
                            side_chain ? side_chain->left.data() + done : nullptr,
                            side_chain ? side_chain->right.data() + done : nullptr};
         float* outputs[] = {output.left.data() + done, output.right.data() + done};
+        const long heap_calls = heap_calls_on_this_thread();
         entry(record_, inputs, outputs, frames);
+        if (heap_calls_on_this_thread() != heap_calls) ADD_FAILURE() << "processing called the heap";
         done += frames;
     } while (done < input.frames());
 }

@@ -17,7 +17,7 @@ namespace ko::test {
 std::vector<std::string> built_effects();
 
 // A small host with one plug-in instance, which it reaches only through the VST 2 interface. It fails the test when
-// a call leaves the caller's floating-point mode changed.
+// a call leaves the caller's floating-point mode changed, or when processing calls the heap.
 class test_host {
 public:
     static constexpr float no_sample_rate = 0;
