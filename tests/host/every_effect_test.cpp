@@ -309,5 +309,22 @@ TEST_P(every_effect, takes_changes_from_other_threads_while_it_plays_and_shows_t
     EXPECT_EQ(host.process(input_), calm.process(input_));
 }
 
+// Some hosts idle the editor from a timer thread of their own, which closing the editor has to wait for.
+TEST(an_editor, idles_on_threads_of_the_host_while_it_opens_and_closes) {
+    const test_host host(built_effects().front());
+    const parent_window parent;
+    const std::jthread timer([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            host.dispatch(opcode::edit_idle);
+            std::this_thread::yield();
+        }
+    });
+    for (int opening = 0; opening < 8; ++opening) {
+        host.dispatch(opcode::edit_open, 0, 0, parent.handle());
+        parent.pump();
+        host.dispatch(opcode::edit_close);
+    }
+}
+
 }  // namespace
 }  // namespace ko::test
