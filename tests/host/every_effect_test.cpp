@@ -169,7 +169,8 @@ TEST_P(every_effect, a_new_rate_while_it_plays_starts_it_afresh) {
 TEST_P(every_effect, stays_finite_at_any_setting_rate_and_block_length) {
     const test_host host(GetParam(), test_host::no_sample_rate);
     EXPECT_TRUE(all_finite(host.process(input_)));
-    for (const float rate : {8000.0f, 384000.0f, 44100.0f}) {
+    // From the lowest rate that the plug-in takes to the highest.
+    for (const float rate : {1000.0f, 8000.0f, 384000.0f, 4e6f, 44100.0f}) {
         host.set_sample_rate(rate);
         for (const int block_frames : {1, 7, 100, 2048}) {
             scramble(host);
