@@ -206,7 +206,7 @@ void vst_adapter::idle_editor() {
     without_exceptions([&] {
         if (editor_open_) editor_->idle();
     });
-    const bool close_now = std::exchange(close_after_idle_, false);
+    const bool close_now = close_after_idle_.exchange(false);
     idle_thread_ = 0;
     if (close_now) editor_->close();
 }

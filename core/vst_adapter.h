@@ -109,8 +109,8 @@ private:
     std::unique_ptr<host_editor> editor_;
     vst::editor_rect editor_rect_{};
     std::atomic<bool> editor_open_ = false;
-    std::atomic<thread_id> idle_thread_ = 0;  // 0 unless an idle pass runs
-    bool close_after_idle_ = false;
+    std::atomic<thread_id> idle_thread_ = 0;      // 0 unless an idle pass runs
+    std::atomic<bool> close_after_idle_ = false;  // an idle pass may run on another thread than the next open
 };
 
 }  // namespace ko

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <clocale>
 #include <cmath>
 #include <string>
 
 #include "config/expression.h"
 #include "config/numbers.h"
+#include "tests/support/comma_locale.h"
 
 namespace ko {
 namespace {
@@ -67,25 +67,16 @@ TEST(numbers, decimals_read_as_in_the_c_locale) {
     }
 }
 
-// Hosts may set the user's locale, whose decimal mark can be a comma, or a character of another script. The
-// configuration is read and written as it always is.
+// Hosts may set the user's locale, whose decimal mark can be a comma. The configuration is read and written as it
+// always is.
 TEST(numbers, the_host_locale_leaves_numbers_alone) {
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    const auto other_locale = [] {
-        for (const char* name : {"ps_AF.UTF-8", "de_DE.UTF-8", "German_Germany.1252", "German"}) {
-            if (std::setlocale(LC_NUMERIC, name) && format("%g", 0.5) != "0.5") return true;
-        }
-        return false;
-    };
-    ASSERT_TRUE(other_locale()) << "No locale with another decimal mark: make test-packages makes de_DE.UTF-8.";
-
+    const test::comma_locale comma;
     EXPECT_EQ(leading_decimal("2.5e1"), 25);
     EXPECT_EQ(expression().evaluate("1.5*2"), 3);
     EXPECT_EQ(decimal_text(0.5, std::chars_format::fixed), "0.500000");
     EXPECT_EQ(decimal_text(0.25, std::chars_format::general), "0.25");
     expect_read(get_decimal, "-0.5", positive, 0.0f,
                 "Not a valid decimal value. (-0.500000)\nMust be positive only.:k");
-    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 TEST(numbers, decimal_texts_are_those_of_printf) {

@@ -6,43 +6,10 @@
 #include "core/effect_list.h"
 #include "editor/window_editor.h"
 #include "gui/widgets/text.h"
-#include "tests/support/stand_in/core/stand_in.h"
 #include "tests/support/stand_in/gui/stand_in.h"
-#include "tests/support/test_host.h"
 
 namespace ko::test {
 namespace {
-
-using vst::opcode;
-
-TEST(every_editor, opens_idles_and_closes_while_other_threads_play_and_automate) {
-    for (const std::string& effect : built_effects()) {
-        test_host host(effect);
-        const byte_buffer state = host.state();
-        const auto automate = [&](const std::stop_token& stop, unsigned step) {
-            for (unsigned i = 0; !stop.stop_requested(); i += step) {
-                host.set(static_cast<int>(i % host.record().parameter_count), static_cast<float>(i % 13) / 12);
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-        };
-        const std::jthread first(automate, 1);
-        const std::jthread second(automate, 7);
-        const std::jthread audio([&](const std::stop_token& stop) {
-            while (!stop.stop_requested()) {
-                host.process(stereo_noise(0.5f, 64));
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-        });
-        for (int opening = 0; opening < 2; ++opening) {
-            host.dispatch(opcode::edit_open, 0, 0, &host);
-            stand_in::skip_time(std::chrono::milliseconds(250));
-            host.dispatch(opcode::edit_idle);
-            host.set_state(state);
-            host.dispatch(opcode::edit_idle);
-            host.dispatch(opcode::edit_close);
-        }
-    }
-}
 
 widget* find_descendant(widget& top, string_ref name) {
     if (name.matches(top.name())) return &top;

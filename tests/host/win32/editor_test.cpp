@@ -135,6 +135,9 @@ TEST(all_editors, share_a_process_and_are_unloaded_while_open) {
         EXPECT_NE(GetWindow(frame, GW_CHILD), nullptr);
         hosts.clear();
         EXPECT_EQ(GetWindow(frame, GW_CHILD), nullptr);
+        for (const std::string& effect : built_effects()) {
+            EXPECT_EQ(GetModuleHandleW(to_wide(library_path(effect)).c_str()), nullptr) << effect << " stays loaded";
+        }
     }
     DestroyWindow(frame);
 }
