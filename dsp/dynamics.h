@@ -28,17 +28,17 @@ public:
           replacing_(replacing),
           linked_(linked) {}
 
-    float4 input(int frame) const { return {inputs_[0][frame], inputs_[1][frame]}; }
+    float4 input(int frame) const { return float4::load_pair(inputs_[0] + frame, inputs_[1] + frame); }
 
     // Linked channels both get the larger one.
     float4 detector_magnitude(int frame) const {
-        const float4 pair = abs(float4(detector_inputs_[0][frame], detector_inputs_[1][frame]));
+        const float4 pair = abs(float4::load_pair(detector_inputs_[0] + frame, detector_inputs_[1] + frame));
         return linked_ ? max(pair, pair.shuffled<1, 0, 2, 3>()) : pair;
     }
 
     // Answers what the outputs now hold.
     float4 write(int frame, float4 pair) const {
-        if (!replacing_) pair += float4(outputs_[0][frame], outputs_[1][frame]);
+        if (!replacing_) pair += float4::load_pair(outputs_[0] + frame, outputs_[1] + frame);
         outputs_[0][frame] = pair[0];
         outputs_[1][frame] = pair[1];
         return pair;

@@ -26,6 +26,10 @@ public:
     static float4 load(const float* four) { return float4(_mm_loadu_ps(four)); }
     void store(float* four) const { _mm_storeu_ps(four, lanes_); }
     static float4 load_pair(const float* two) { return float4(_mm_castsi128_ps(_mm_loadu_si64(two))); }
+    // The same from two places, such as the buffers of two channels. One step shorter than float4(*left, *right).
+    static float4 load_pair(const float* left, const float* right) {
+        return float4(_mm_unpacklo_ps(_mm_load_ss(left), _mm_load_ss(right)));
+    }
     void store_pair(float* two) const { _mm_storeu_si64(two, _mm_castps_si128(lanes_)); }
     // Toward zero, for magnitudes below 2^31.
     void store_truncated(int* four) const {
