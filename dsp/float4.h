@@ -12,6 +12,8 @@ struct mask4 {
     friend mask4 operator|(mask4 a, mask4 b) { return {_mm_or_ps(a.bits, b.bits)}; }
     friend mask4 operator^(mask4 a, mask4 b) { return {_mm_xor_ps(a.bits, b.bits)}; }
     mask4 operator!() const { return {_mm_xor_ps(bits, _mm_castsi128_ps(_mm_set1_epi32(-1)))}; }
+    // a & !b, in one step.
+    friend mask4 and_not(mask4 a, mask4 b) { return {_mm_andnot_ps(b.bits, a.bits)}; }
     friend bool any(mask4 mask) { return _mm_movemask_ps(mask.bits) != 0; }
 };
 

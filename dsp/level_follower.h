@@ -25,7 +25,7 @@ public:
             const mask4 rising = x > level;
             const mask4 holding = hold >= hold_step;
             // Toward a rise, or toward the peak while it holds, at the attack speed; otherwise at the release speed.
-            const float4 target = select(holding & !rising, peak, x);
+            const float4 target = select(and_not(holding, rising), peak, x);
             level += (target - level) * select(rising | holding, attack_coef, release_coef);
             peak = select(rising, max(x, peak), select(holding, peak, 0.0f));
             hold = select(rising, 1.0f, hold - select(holding, hold_step, 0.0f));
