@@ -32,7 +32,6 @@ public:
     static float4 load_pair(const float* left, const float* right) {
         return float4(_mm_unpacklo_ps(_mm_load_ss(left), _mm_load_ss(right)));
     }
-    void store_pair(float* two) const { _mm_storeu_si64(two, _mm_castps_si128(lanes_)); }
     // Toward zero, for magnitudes below 2^31.
     void store_truncated(int* four) const {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(four), _mm_cvttps_epi32(lanes_));
