@@ -117,6 +117,13 @@ double heap_kb() {
     return bytes / 1000;
 }
 
+// What a further instance takes with its editor closed, once the host has set `rate_hz`.
+double instance_kb(const std::string& effect, float rate_hz) {
+    const double before = heap_kb();
+    const test_host further(effect, rate_hz);
+    return heap_kb() - before;
+}
+
 void print_editor_row(const std::string& effect, const stereo_signal& input) {
     remove_files(create_subfolders(product_folder(folder_scope::all_users).value(), bitmap_cache_folder()));
     const test_host host(effect);
@@ -141,11 +148,12 @@ void print_editor_row(const std::string& effect, const stereo_signal& input) {
         meter += time_ms([&] { window.idle(); }) / meter_frames;
     }
 
-    const double heap_before = heap_kb();
-    const test_host further(effect, test_host::no_sample_rate);  // so, without its delay lines
-    const double instance = heap_kb() - heap_before;
-    std::printf("| %-10s | %6.1f | %6.1f | %6.2f | %6.2f | %6.0f | %6zu |\n", effect.c_str(), first_open, reopen, knob,
-                meter, instance, file_blob(library_path(effect)).size() / 1000);
+    // Delay lines grow with the sample rate and nothing else does, so twice the rate tells them apart.
+    const double instance = instance_kb(effect, 48000);
+    const double delay_lines = instance_kb(effect, 96000) - instance;
+    std::printf("| %-10s | %6.1f | %6.1f | %6.2f | %6.2f | %6.0f | %6.0f | %6zu |\n", effect.c_str(), first_open,
+                reopen, knob, meter, instance - delay_lines, delay_lines,
+                file_blob(library_path(effect)).size() / 1000);
 }
 
 }  // namespace
@@ -164,7 +172,8 @@ int main(int count, char** arguments) {
     for (const std::string& effect : effects) print_row(effect, input, unit_ns);
 
     std::puts(
-        "\n| editor | first open, ms | reopen, ms | knob step, ms | meter frame, ms | instance, KB | library, KB |");
-    std::puts("|---|---|---|---|---|---|---|");
+        "\n| editor | first open, ms | reopen, ms | knob step, ms | meter frame, ms | instance, KB | delay lines, KB | "
+        "library, KB |");
+    std::puts("|---|---|---|---|---|---|---|---|");
     for (const std::string& effect : effects) print_editor_row(effect, input);
 }

@@ -29,7 +29,7 @@ public:
 
     // Linked channels both get the larger one.
     float4 detector_magnitude(int frame) const {
-        const float4 pair = abs(float4(detector_inputs_[0][frame], detector_inputs_[1][frame]));
+        const float4 pair = abs(float4::load_pair(detector_inputs_[0] + frame, detector_inputs_[1] + frame));
         return linked_ ? max(pair, pair.shuffled<1, 0, 2, 3>()) : pair;
     }
 

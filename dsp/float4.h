@@ -12,6 +12,8 @@ struct mask4 {
     friend mask4 operator|(mask4 a, mask4 b) { return {_mm_or_ps(a.bits, b.bits)}; }
     friend mask4 operator^(mask4 a, mask4 b) { return {_mm_xor_ps(a.bits, b.bits)}; }
     mask4 operator!() const { return {_mm_xor_ps(bits, _mm_castsi128_ps(_mm_set1_epi32(-1)))}; }
+    // a & !b, in one step.
+    friend mask4 and_not(mask4 a, mask4 b) { return {_mm_andnot_ps(b.bits, a.bits)}; }
     friend bool any(mask4 mask) { return _mm_movemask_ps(mask.bits) != 0; }
 };
 
@@ -26,7 +28,10 @@ public:
     static float4 load(const float* four) { return float4(_mm_loadu_ps(four)); }
     void store(float* four) const { _mm_storeu_ps(four, lanes_); }
     static float4 load_pair(const float* two) { return float4(_mm_castsi128_ps(_mm_loadu_si64(two))); }
-    void store_pair(float* two) const { _mm_storeu_si64(two, _mm_castps_si128(lanes_)); }
+    // The same from two places, such as the buffers of two channels. One step shorter than float4(*left, *right).
+    static float4 load_pair(const float* left, const float* right) {
+        return float4(_mm_unpacklo_ps(_mm_load_ss(left), _mm_load_ss(right)));
+    }
     // Toward zero, for magnitudes below 2^31.
     void store_truncated(int* four) const {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(four), _mm_cvttps_epi32(lanes_));

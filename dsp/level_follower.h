@@ -24,10 +24,9 @@ public:
             const float4 x = abs(samples);
             const mask4 rising = x > level;
             const mask4 holding = hold >= hold_step;
-            const float4 risen = level + (x - level) * attack_coef;
-            const float4 settled =
-                level + (select(holding, peak, x) - level) * select(holding, attack_coef, release_coef);
-            level = select(rising, risen, settled);
+            // Toward a rise, or toward the peak while it holds, at the attack speed; otherwise at the release speed.
+            const float4 target = select(and_not(holding, rising), peak, x);
+            level += (target - level) * select(rising | holding, attack_coef, release_coef);
             peak = select(rising, max(x, peak), select(holding, peak, 0.0f));
             hold = select(rising, 1.0f, hold - select(holding, hold_step, 0.0f));
             max_level = max(level, max_level);

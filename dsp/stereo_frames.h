@@ -13,11 +13,11 @@ public:
           outputs_{block.outputs[0], block.outputs[1]},
           replacing_(replacing) {}
 
-    float4 read(int frame) const { return {inputs_[0][frame], inputs_[1][frame]}; }
+    float4 read(int frame) const { return float4::load_pair(inputs_[0] + frame, inputs_[1] + frame); }
 
     // Answers what the outputs now hold.
     float4 write(int frame, float4 pair) const {
-        if (!replacing_) pair += float4(outputs_[0][frame], outputs_[1][frame]);
+        if (!replacing_) pair += float4::load_pair(outputs_[0] + frame, outputs_[1] + frame);
         outputs_[0][frame] = pair[0];
         outputs_[1][frame] = pair[1];
         return pair;

@@ -62,7 +62,7 @@ inline float4 gate_detector::step(float4 magnitude, const gate_settings<float4>&
 
     const mask4 was_open = open;
     open = (level > select(was_open, settings.close_threshold, settings.open_threshold)) | (hold > 0.0f);
-    if (const mask4 opening = open & !was_open; any(opening)) {
+    if (const mask4 opening = and_not(open, was_open); any(opening)) {
         hold = select(opening, 1.0f, hold);
         envelope_hold = select(opening, 1.0f, envelope_hold);
     }

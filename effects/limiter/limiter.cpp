@@ -151,7 +151,7 @@ void limiter_effect::write_output(const dynamics_io& io, int frames, const gain_
     const bool compensated = value(ltc_comp) > 0;
     level_follower::detector output_level = meter_.output_detector();
     for (int i = 0; i < frames; ++i) {
-        float4 y = line_.step(io.read(i), delay_frames) * headroom * float4(left[i], right[i]);
+        float4 y = line_.step(io.read(i), delay_frames) * headroom * float4::load_pair(&left[i], &right[i]);
         if (compensated) y = compensation_.step(y, compensation_.max_delay() - delay_frames);
         output_level.step(io.write(i, y));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "core/effect.h"
@@ -9,12 +10,12 @@
 
 namespace ko::limiter {
 
-// Delays a stereo pair by whole frames.
+// Delays a stereo pair by whole frames. It keeps a power of two of them, so that its cursor wraps with a mask.
 class lookahead_line {
 public:
     void resize(int max_delay_frames) {
         if (max_delay_frames == max_delay_) return;
-        frames_.assign(max_delay_frames + 1, {});
+        frames_.assign(std::bit_ceil(static_cast<unsigned>(max_delay_frames) + 1), {});
         max_delay_ = max_delay_frames;
         cursor_ = 0;
     }
@@ -24,10 +25,10 @@ public:
 
     // A delay of 0 answers `pair` itself.
     float4 step(float4 pair, int delay_frames) {
-        cursor_ = cursor_ == max_delay_ ? 0 : cursor_ + 1;
-        pair.store_pair(frames_[cursor_].data());
-        const int tap = cursor_ - delay_frames;
-        return float4::load_pair(frames_[tap < 0 ? tap + max_delay_ + 1 : tap].data());
+        const unsigned wrap = frames_.size() - 1;
+        cursor_ = (cursor_ + 1) & wrap;
+        frames_[cursor_] = {pair[0], pair[1]};  // as floats, which the compiler knows to leave the cursor alone
+        return float4::load_pair(frames_[(cursor_ - delay_frames) & wrap].data());
     }
 
 private:
@@ -35,7 +36,7 @@ private:
 
     std::vector<frame> frames_;
     int max_delay_ = 0;
-    int cursor_ = 0;  // the frame written last
+    unsigned cursor_ = 0;  // the frame written last
 };
 
 }  // namespace ko::limiter

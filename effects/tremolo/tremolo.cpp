@@ -1,10 +1,10 @@
 #include "effects/tremolo/tremolo.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/curves.h"
 #include "core/text.h"
+#include "dsp/stereo_frames.h"
 
 namespace ko::tremolo {
 namespace {
@@ -30,13 +30,13 @@ float tremolo_shape_factor(float knob) {
     return c <= 1 ? 1 / c : 1 / (c * c * c);
 }
 
-// 1 at the start of the cycle and 0 in its middle.
-float lfo(float phase, float h) {
-    const float triangle = std::abs(2 * phase - 1);
+// 1 at the start of the cycle and 0 in its middle. The shape factor is the same all block long, so its tests are too.
+float4 lfo(float4 phase, float h) {
+    const float4 triangle = abs(2.0f * phase - 1.0f);
     if (h <= 0) return triangle / (triangle * triangle + h) * (h + 1);
-    const float m = 2 * triangle - 1;
-    if (h < 1) return (bend(2 * m / (m * m + 1), h) + 1) * 0.5f;
-    return (m / (m * m + h) * (h + 1) + 1) * 0.5f;
+    const float4 m = 2.0f * triangle - 1.0f;
+    if (h < 1) return (bend(2.0f * m / (m * m + 1.0f), float4(h)) + 1.0f) * 0.5f;
+    return (m / (m * m + h) * (h + 1) + 1.0f) * 0.5f;
 }
 
 }  // namespace
@@ -61,17 +61,14 @@ void tremolo_effect::process(const audio_block& block, bool replacing) {
     const float increment = 1 / (sample_rate() / rate_hz(value(rate)));
     const float h = shape_factor_;
     const float wet = value(depth);
-    float phases[stereo] = {phase_, phase_ + value(width) * 0.5f};
-    for (int channel = 0; channel < stereo; ++channel) {
-        float& phase = phases[channel];
-        for (int i = 0; i < block.frames; ++i) {
-            phase += increment;
-            if (phase >= 1) phase -= 1;
-            const float y = (lfo(phase, h) * wet + (1 - wet)) * block.inputs[channel][i];
-            block.outputs[channel][i] = replacing ? y : block.outputs[channel][i] + y;
-        }
+    const stereo_frames frames(block, replacing);
+    float4 phase(phase_, phase_ + value(width) * 0.5f);
+    for (int i = 0; i < block.frames; ++i) {
+        phase += increment;
+        if (any(phase >= 1.0f)) phase -= trunc(phase);  // a branch, so that only the sum is carried between frames
+        frames.write(i, (lfo(phase, h) * wet + (1 - wet)) * frames.read(i));
     }
-    phase_ = phases[0];
+    phase_ = phase[0];
 }
 
 }  // namespace ko::tremolo
