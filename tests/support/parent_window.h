@@ -6,7 +6,7 @@ namespace ko::test {
 class parent_window {
 public:
     parent_window();
-    ~parent_window();
+    ~parent_window();  // NOLINT(performance-trivially-destructible): on Windows it destroys the window
     parent_window(const parent_window&) = delete;
     parent_window& operator=(const parent_window&) = delete;
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 // Provided by the sanitizers, which every Linux build of the tests has.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is theirs.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
                                                          void (*)(const volatile void*));
 
