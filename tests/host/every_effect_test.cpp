@@ -153,8 +153,23 @@ TEST_P(every_effect, sounds_the_same_whatever_order_and_blocks_the_host_chooses)
     }
 }
 
-TEST_P(every_effect, a_new_rate_while_it_plays_starts_it_afresh) {
-    if (expected().after_clear > leftover::oscillator) GTEST_SKIP() << "a clear keeps what moves";
+// Those whose clear leaves nothing moving that could be heard: a played instance can be compared with a new one.
+class every_effect_that_clears_all : public every_effect {};
+
+std::vector<std::string> effects_that_clear_all() {
+    std::vector<std::string> folders;
+    for (const identity& each : identities) {
+        if (each.after_clear <= leftover::oscillator && std::ranges::count(built_effects(), each.folder)) {
+            folders.emplace_back(each.folder);
+        }
+    }
+    return folders;
+}
+
+INSTANTIATE_TEST_SUITE_P(, every_effect_that_clears_all, testing::ValuesIn(effects_that_clear_all()),
+                         [](auto row) { return row.param; });
+
+TEST_P(every_effect_that_clears_all, a_new_rate_while_it_plays_starts_it_afresh) {
     const test_host playing(GetParam(), 44100);
     scramble(playing);
     silence_the_oscillator(playing);
