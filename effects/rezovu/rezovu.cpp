@@ -56,7 +56,8 @@ float next_phase(float phase, float increment) {
     return phase >= 1 ? phase - 1 : phase;
 }
 
-// 0.5 - 0.5 cos(3.14159 f) for f in 0..1, as exact as a float can be.
+// 0.5 - 0.5 cos(3.14159 f) for f in 0..1, within 3e-7: float arithmetic takes a polynomial of f no closer. A cosine
+// rounded exactly to the float would make the whole effect a third slower.
 float4 cosine_weight(float4 f) {
     const float4 s = f * f;
     const float4 high_terms = -0.117521144f + s * (0.012684984f + s * -0.00079866877f);
