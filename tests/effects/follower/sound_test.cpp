@@ -42,6 +42,17 @@ TEST(follower, keeps_its_damping_after_a_sweep_and_its_corner_after_a_rate_chang
     EXPECT_NEAR(gain_at(host, 660, 96000), 1 / 2.87, 0.02);
 }
 
+// The cutoff moves once per control block, and each host block starts a new one: 37 frames run as 16, 16 and 5.
+TEST(follower, starts_its_control_blocks_with_each_host_block) {
+    const stereo_signal input = stereo_noise(0.5f, 2000);
+    const int ragged[] = {37};
+    const int split[] = {16, 16, 5};
+    const int even[] = {16};
+    const stereo_signal played = test_host("follower").process_in_blocks(input, ragged);
+    EXPECT_EQ(played, test_host("follower").process_in_blocks(input, split));
+    EXPECT_NE(played, test_host("follower").process_in_blocks(input, even));
+}
+
 TEST(follower, the_level_that_the_detector_hears_moves_the_cutoff) {
     const struct {
         const char* name;
