@@ -47,7 +47,7 @@ private:
     ramp_smoother<target_count> smoother_;
     relaxed<float> jitter_amount_;
     relaxed<float> dither_amount_;
-    relaxed<float> levels_;  // between 0 and 1; in general not a whole number
+    relaxed<float> levels_;  // 2 to 65536; in general not a whole number
 
     std::uint32_t noise_state_ = 0x2545f491;
     std::array<sample_hold_channel, stereo> channels_;
