@@ -45,7 +45,8 @@ gate_settings<float4> for_block(const gate_settings<relaxed<float>>& mapped) {
     };
 }
 
-// An LED lights four times as fast as it fades.
+// An LED lights four times as fast as it fades. Blocks longer than about 11 ms would step past full, and longer than
+// about 43 ms past dark, so the brightness is held within 0..1.
 float eased(float brightness, bool lit, float speed) {
     if (lit) return std::min(brightness + speed * 2 * (1 - brightness), 1.0f);
     return brightness > 0.01f ? std::max((1 - speed * 0.5f) * brightness, 0.0f) : 0;

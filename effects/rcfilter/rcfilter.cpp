@@ -63,7 +63,7 @@ std::string rc_filter_effect::parameter_display(int index) const {
 }
 
 void rc_filter_effect::process(const audio_block& block, bool /*replacing*/) {
-    if (sample_rate() == 0) return pass_through(block, true);
+    if (sample_rate() == 0) return pass_through(block, true);  // no cutoff to tune until the host gives a rate
 
     const int chosen = mode_;
     modes[chosen].run(cascades_[chosen], tpt_one_pole::tuning(pi * cutoff_hz_ * (1 / sample_rate())), block);
