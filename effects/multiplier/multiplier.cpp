@@ -87,8 +87,9 @@ float4 multiplier_effect::drive_chunk(const audio_block& chunk, curve which, flo
         smoother_.advance();
     }
     // Nothing else clears the filters, and one sample that is not a finite number, or that overflows the filter, would
-    // keep the wet signal silent for good. The filters after this one see only finite numbers.
-    if (any(!finite(filtered))) filter.clear();
+    // keep the wet signal silent for good. Only the broken channel starts afresh; the filters after this one see only
+    // finite numbers.
+    filter.clear(!finite(filtered));
     pre_tone_.filter = filter;
     return lfo_phases;
 }

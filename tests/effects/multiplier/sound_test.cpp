@@ -84,5 +84,18 @@ TEST(multiplier, plays_on_after_samples_that_break_its_filters) {
     }
 }
 
+TEST(multiplier, a_sample_that_breaks_one_channel_leaves_the_other_as_it_was) {
+    for (const float oversampling : {0.0f, 1.0f}) {
+        const auto played = [&](float poison) {
+            const test_host host("multiplier");
+            host.set(oversample, oversampling);
+            stereo_signal input = stereo_noise(0.5f, 2000);
+            input.left[1000] = poison;
+            return host.process(input);
+        };
+        EXPECT_EQ(played(NAN).right, played(0.1f).right) << "oversampling " << oversampling;
+    }
+}
+
 }  // namespace
 }  // namespace ko::multiplier
