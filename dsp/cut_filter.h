@@ -17,6 +17,7 @@ public:
     }
 
     void clear() { filter_.clear(); }
+    void clear(mask4 lanes) { filter_.clear(lanes); }
     float4 step(float4 x) { return filter_.low_pass(x, tuning_); }
 
 private:
@@ -39,6 +40,11 @@ public:
     void clear() {
         high_cut_.clear();
         low_cut_.clear();
+    }
+
+    void clear(mask4 lanes) {
+        high_cut_.clear(lanes);
+        low_cut_.clear(lanes);
     }
 
     float4 process(float4 x) {

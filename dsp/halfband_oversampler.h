@@ -17,6 +17,8 @@ public:
         return y;
     }
 
+    void clear(mask4 lanes) { state_ = select(lanes, 0.0f, state_); }
+
 private:
     float4 state_;
 };
@@ -29,6 +31,13 @@ public:
         x = first_.step(x, {0.0266328f, 0.0266328f, 0.10458f, 0.10458f});
         x = second_.step(x, {0.22867f, 0.22867f, 0.3932f, 0.3932f});
         return third_.step(x, {0.59637f, 0.59637f, 0.84751f, 0.84751f});
+    }
+
+    // For the lanes of the sub-samples.
+    void clear(mask4 lanes) {
+        first_.clear(lanes);
+        second_.clear(lanes);
+        third_.clear(lanes);
     }
 
 private:

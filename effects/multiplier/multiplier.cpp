@@ -87,8 +87,8 @@ float4 multiplier_effect::drive_chunk(const audio_block& chunk, curve which, flo
         smoother_.advance();
     }
     // Nothing else clears the filters, and one sample that is not a finite number, or that overflows the filter, would
-    // keep the wet signal silent for good. The filters after this one see only finite numbers.
-    if (any(!finite(filtered))) filter.clear();
+    // keep the wet signal silent for good. Only the broken channel starts afresh.
+    filter.clear(!finite(filtered));
     pre_tone_.filter = filter;
     return lfo_phases;
 }
@@ -104,6 +104,9 @@ void multiplier_effect::shape_chunk(int frames, curve which) {
 void multiplier_effect::shape_chunk_oversampled(int frames, curve which) {
     const std::span<float4> samples = std::span(wet_).first(frames);
     for (float4& x : samples) x = splitter_.step(x);
+    // A loud sample at a high drive can still overflow the splitter, whose sections would then hold infinities for
+    // good. What the curves give back is bounded, so the combiner and the tone filter need no such care.
+    splitter_.clear(!finite(samples.back()));
     shape(which, samples);
     for (float4& x : samples) x = combiner_.step(x);
 }

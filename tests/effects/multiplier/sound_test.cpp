@@ -84,5 +84,33 @@ TEST(multiplier, plays_on_after_samples_that_break_its_filters) {
     }
 }
 
+TEST(multiplier, plays_on_oversampled_after_a_finite_sample_that_overflows_the_drive) {
+    if (sizeof(void*) != 8) GTEST_SKIP() << "rounding toward zero, the 32-bit libraries never overflow";
+    const auto level_after = [](float loud) {
+        const test_host host("multiplier");
+        host.set(oversample, 1);
+        host.set(mode, 0.5f);
+        host.set(depth, 1);
+        host.process(
+            both(joined(impulse(1, loud), constant(0, frames_in(1)))));  // long enough for the pre-tone to settle
+        return level_at(wet_tone(host, 1000, 0.1f).left, 1000);
+    };
+    const double expected = level_after(0);
+    EXPECT_NEAR(level_after(1e38f), expected, 1e-3 * expected);
+}
+
+TEST(multiplier, a_sample_that_breaks_one_channel_leaves_the_other_as_it_was) {
+    for (const float oversampling : {0.0f, 1.0f}) {
+        const auto played = [&](float poison) {
+            const test_host host("multiplier");
+            host.set(oversample, oversampling);
+            stereo_signal input = stereo_noise(0.5f, 2000);
+            input.left[1000] = poison;
+            return host.process(input);
+        };
+        EXPECT_EQ(played(NAN).right, played(0.1f).right) << "oversampling " << oversampling;
+    }
+}
+
 }  // namespace
 }  // namespace ko::multiplier
