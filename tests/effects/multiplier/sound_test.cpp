@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "effects/multiplier/multiplier.h"
@@ -84,8 +85,9 @@ TEST(multiplier, plays_on_after_samples_that_break_its_filters) {
     }
 }
 
+// Rounding toward zero, the 32-bit libraries never overflow there.
+#if UINTPTR_MAX > UINT32_MAX
 TEST(multiplier, plays_on_oversampled_after_a_finite_sample_that_overflows_the_drive) {
-    if (sizeof(void*) != 8) GTEST_SKIP() << "rounding toward zero, the 32-bit libraries never overflow";
     const auto level_after = [](float loud) {
         const test_host host("multiplier");
         host.set(oversample, 1);
@@ -98,6 +100,7 @@ TEST(multiplier, plays_on_oversampled_after_a_finite_sample_that_overflows_the_d
     const double expected = level_after(0);
     EXPECT_NEAR(level_after(1e38f), expected, 1e-3 * expected);
 }
+#endif
 
 TEST(multiplier, a_sample_that_breaks_one_channel_leaves_the_other_as_it_was) {
     for (const float oversampling : {0.0f, 1.0f}) {
