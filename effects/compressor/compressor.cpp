@@ -33,6 +33,8 @@ struct gain_element {
     bool mode_b;  // moves the more slowly the lower the gain is
 
     void step(float4 magnitude, float4 threshold_factor) {
+        // max() rather than half the sum of |a| and a: an infinite input would make that NaN, and the gain with it
+        // until the next clear. max() answers 0 for NaN too.
         const float4 distance = max(1.0f - magnitude * gain * threshold_factor, 0.0f) - gain;
         gain += (mode_b ? distance * gain : distance) * select(distance >= 0.0f, release_coef, attack_coef);
     }

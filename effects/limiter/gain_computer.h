@@ -22,7 +22,9 @@ struct gain_computer {
     float4 hold;
 
     void step(float4 magnitude, const settings& with) {
-        level = select(magnitude > level, magnitude, level + (magnitude + 1e-10f - level) * with.level_coef);
+        // Asked this way round, a level that is not a number gives way to the next sample. An infinite input would
+        // otherwise leave it NaN, and the limiter open, until the next clear.
+        level = select(magnitude <= level, level + (magnitude + 1e-10f - level) * with.level_coef, magnitude);
         const float4 target = min(with.threshold / level, 1.0f);
 
         const mask4 attacking = (gain > target) | (lookahead_hold > 0.0f);

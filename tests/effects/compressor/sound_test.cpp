@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "effects/compressor/compressor.h"
 #include "tests/support/test_host.h"
 
@@ -59,6 +61,21 @@ TEST(compressor, glides_to_a_new_threshold) {
     const signal out = host.process(both(constant(1, frames_in(0.25)))).left;
     EXPECT_GT(out[frames_in(0.005)], 0.3);
     EXPECT_NEAR(out.back(), 1 / (1 + factor_at_minus_24_db), 0.001);
+}
+
+TEST(compressor, keeps_compressing_after_a_sample_that_is_not_a_number) {
+    for (const float poison : {NAN, INFINITY}) {
+        for (const float linked : {0.0f, 1.0f}) {
+            const test_host host("compressor");
+            host.set(threshold, minus_24_db);
+            host.set(stereo_link, linked);
+            signal poisoned = constant(0.1f, 100);
+            poisoned[10] = poison;
+            host.process({constant(0.1f, 100), poisoned});
+            const float settled = host.process(both(constant(1, 12000))).right.back();
+            EXPECT_NEAR(settled, 1 / (1 + factor_at_minus_24_db), 0.001) << poison << ' ' << linked;
+        }
+    }
 }
 
 }  // namespace

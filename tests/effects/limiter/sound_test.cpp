@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "effects/limiter/limiter.h"
 #include "tests/support/test_host.h"
 
@@ -64,6 +66,22 @@ TEST(limiter, holds_the_gain_that_a_side_chain_peak_asked_for) {
     EXPECT_NEAR(gains[frames_in(0.124)], ceiling, 0.001);
     EXPECT_NEAR(gains.back(), 0.999, 0.001);
     EXPECT_EQ(host.display(hold), "126 ms");
+}
+
+TEST(limiter, keeps_limiting_after_a_sample_that_is_not_a_number) {
+    for (const float poison : {NAN, INFINITY}) {
+        for (const float linked : {0.0f, 1.0f}) {
+            const test_host host("limiter");
+            host.set(threshold, minus_12_db);
+            host.set(stereo_link, linked);
+            signal poisoned = constant(0.1f, 100);
+            poisoned[10] = poison;
+            host.process({constant(0.1f, 100), poisoned});
+            const stereo_signal out = host.process(both(constant(1, 4800)));
+            EXPECT_NEAR(out.left.back(), ceiling, 0.001) << poison << ' ' << linked;
+            EXPECT_NEAR(out.right.back(), ceiling, 0.001) << poison << ' ' << linked;
+        }
+    }
 }
 
 }  // namespace
