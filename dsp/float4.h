@@ -60,6 +60,7 @@ public:
     friend mask4 operator<=(float4 a, float4 b) { return {_mm_cmple_ps(a.lanes_, b.lanes_)}; }
     friend mask4 operator>(float4 a, float4 b) { return b < a; }
     friend mask4 operator>=(float4 a, float4 b) { return b <= a; }
+    friend mask4 operator==(float4 a, float4 b) { return {_mm_cmpeq_ps(a.lanes_, b.lanes_)}; }
 
     // condition ? yes : no
     friend float4 select(mask4 condition, float4 yes, float4 no) {

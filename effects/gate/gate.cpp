@@ -57,6 +57,9 @@ float eased(float brightness, bool lit, float speed) {
 inline float4 gate_detector::step(float4 magnitude, const gate_settings<float4>& settings, mask4 inverted) {
     const float4 rise = magnitude - level;
     level += max(rise, rise * settings.level_coef);  // up at once, down slowly
+    // An input that is not a number, or an infinite one followed by any other, leaves the level NaN, which would keep
+    // the gate shut until the next clear. It starts again from the input.
+    level = select(level == level, level, magnitude);
 
     hold = max(hold - settings.hold_step, 0.0f);
     envelope_hold = max(envelope_hold - select(open, 0.0f, settings.envelope_hold_step), 0.0f);

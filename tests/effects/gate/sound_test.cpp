@@ -52,5 +52,20 @@ TEST(gate, rests_on_its_floor_unless_the_linked_channel_opens_it) {
     EXPECT_NEAR(host.process(input).left.back(), 0.0025, 1e-6);
 }
 
+TEST(gate, opens_and_closes_as_before_after_a_sample_that_is_not_a_number) {
+    for (const float poison : {NAN, INFINITY}) {
+        const test_host host("gate");
+        signal poisoned = constant(0.01f, 100);
+        poisoned[10] = poison;
+        host.process({constant(0.01f, 100), poisoned});
+        host.process(both(constant(0, frames_in(1))));
+        host.set(stereo_link, 0);
+        for (const auto& [level, gain] : {std::pair{0.2f, 1.0f}, std::pair{0.0f, 0.0f}}) {
+            const stereo_signal out = host.process(both(constant(level, 6000)));
+            EXPECT_NEAR(out.right.back(), level * gain, 1e-4) << poison << ' ' << level;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ko::gate
