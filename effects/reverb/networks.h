@@ -54,7 +54,10 @@ class diffuser {
 public:
     void build(const layout_knobs& knobs, float pre_delay_knob, float sample_rate, lock& buffers);
     bool empty() const { return tap_count_ == 0; }
-    void reset() { taps_ = {}; }
+    // The weights follow from the tap count, which stays: every tap goes on at no delay.
+    void reset() {
+        for (tap& each : taps_) each.delays = {};
+    }
     void clear() { lines_.clear(); }
 
     float4 step(float4 x) {

@@ -75,7 +75,7 @@ void reverb_effect::reset() {
     tail_.reset();
     tail_kind_ = tail_kind::combs;
     mapped_ = {};
-    for (int i = 0; i < targets; ++i) ramps_.set_now(i, 0);
+    for (int i = 0; i < targets; ++i) ramps_.set_now(i, 0);  // a running ramp would carry the old value back
     gains_stale_ = false;
     lfo_phase_ = 0;
     frames_since_flash_ = 0;
