@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/curves.h"
 #include "core/lock.h"
 #include "effects/reverb/delay_line.h"
 
@@ -54,30 +55,33 @@ class diffuser {
 public:
     void build(const layout_knobs& knobs, float pre_delay_knob, float sample_rate, lock& buffers);
     bool empty() const { return tap_count_ == 0; }
-    // The weights follow from the tap count, which stays: every tap goes on at no delay.
-    void reset() {
-        for (tap& each : taps_) each.delays = {};
-    }
+    void reset() { taps_ = {}; }
     void clear() { lines_.clear(); }
+
+    // Call once a block, before step().
+    void weigh_taps() {
+        const float ratio = smoothing_coefficient(static_cast<float>(tap_count_));
+        float weight = 1;
+        for (int i = 0; i < tap_count_; ++i) {
+            weights_[i] = weight;
+            weight *= ratio;
+        }
+    }
 
     float4 step(float4 x) {
         float4 sum = bias;
-        for (int i = 0; i < tap_count_; ++i) {
-            sum += taps_[i].weight * lines_.read(taps_[i].delays.whole, taps_[i].delays.fraction);
-        }
+        for (int i = 0; i < tap_count_; ++i) sum += weights_[i] * lines_.read(taps_[i].whole, taps_[i].fraction);
         lines_.write(x);
         return sum;
     }
 
 private:
-    struct tap {
-        split_delays delays;
-        float4 weight;
-    };
-    using tap_table = std::array<tap, 12>;
+    static constexpr int max_taps = 12;
+    using tap_table = std::array<split_delays, max_taps>;
 
     line_pair lines_;
     tap_table taps_;
+    std::array<float4, max_taps> weights_;
     int tap_count_ = 0;
 };
 
@@ -116,6 +120,9 @@ public:
     void clear();
 
     int stage_count() const { return stage_count_; }
+
+    // Scatters the lines over the LFO's cycle. Call once a block, before modulate().
+    void place_lfo();
 
     // Call once a frame, before either step.
     void modulate(float4 phase, float4 depth) {
@@ -167,8 +174,6 @@ private:
 
     // One value a line: left and right of the first stage, then of the second, and so on.
     using line_values = std::array<float, max_stages * stereo>;
-
-    static line_values lfo_offsets(int stage_count);
 
     // Hands over each stage with the output of its lines.
     template <class Step>

@@ -62,7 +62,6 @@ reverb_effect::reverb_effect() : plugin_effect(title, parameters, groups) {}
 
 void reverb_effect::sample_rate_changed() {
     ramps_.set_up(sample_rate() * ramp_s);
-    dispersion_ = allpass_coefficient(dispersion_hz / sample_rate());
     echo_.build(sample_rate(), buffer_lock());
     for (const int index : {stereo_width, mix, rate, depth}) parameter_changed(index);  // the first builds everything
     clear();
@@ -189,6 +188,9 @@ void reverb_effect::process(const audio_block& block, bool replacing) {
 
     ramps_.begin_block(block.frames);
     if (gains_stale_ && gains_stale_.exchange(false)) tail_.update_gains(value(tail_decay), sample_rate());
+    // Taken afresh each block, in the rounding that processing runs in: the 32-bit libraries round toward zero.
+    diffuser_.weigh_taps();
+    tail_.place_lfo();
     const float lfo_sum = tail_kind_ == tail_kind::allpasses ? run<tail_kind::allpasses>(block, replacing)
                                                              : run<tail_kind::combs>(block, replacing);
     update_leds(lfo_sum, block.frames);
@@ -200,7 +202,7 @@ tail::settings reverb_effect::tail_settings() const {
                        .decay = mapped_.decay.load(),
                        .c1 = mapped_.c1.load(),
                        .c2 = mapped_.c2.load(),
-                       .dispersion = dispersion_,
+                       .dispersion = allpass_coefficient(dispersion_hz / sample_rate()),
                        .loop_scale = 1 - (0.3f - 0.24000001f * value(tail_decay)) * value(tail_diffuse)};
     if (tail_kind_ == tail_kind::allpasses) return now;
 

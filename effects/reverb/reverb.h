@@ -90,7 +90,6 @@ private:
     mapped_values mapped_;
     std::atomic<bool> gains_stale_ = false;
     ramp_smoother<targets> ramps_;
-    float dispersion_ = 0;
     float lfo_phase_ = 0;  // in cycles
     int frames_since_flash_ = 0;
 
