@@ -79,6 +79,7 @@ void diffuser::build(const layout_knobs& knobs, float pre_delay_knob, float samp
     fresh.swap_into(lines_);
     taps_ = taps;
     tap_count_ = count;
+    weights_stale_ = true;
 }
 
 void echo::build(float sample_rate, lock& buffers) {
@@ -103,6 +104,8 @@ void echo::set_times(float delay_knob, float stereo_width, float sample_rate, lo
 
 // The right channel goes on where the left one ends.
 void tail::place_lfo() {
+    if (!lfo_stale_) return;
+    lfo_stale_ = false;
     float offset = 0;
     for (int channel = 0; channel < stereo; ++channel) {
         for (int i = 0; i < stage_count_; ++i) {
@@ -136,6 +139,7 @@ void tail::build(const layout_knobs& knobs, float size_knob, float sample_rate, 
     const scoped_lock swapping(buffers);
     for (int i = 0; i < max_stages; ++i) fresh[i].swap_into(stages_[i].lines);
     stage_count_ = count;
+    lfo_stale_ = true;
     delays_ = delays;
 }
 

@@ -60,6 +60,8 @@ public:
 
     // Call once a block, before step().
     void weigh_taps() {
+        if (!weights_stale_) return;
+        weights_stale_ = false;
         const float ratio = smoothing_coefficient(static_cast<float>(tap_count_));
         float weight = 1;
         for (int i = 0; i < tap_count_; ++i) {
@@ -83,6 +85,7 @@ private:
     tap_table taps_;
     std::array<float4, max_taps> weights_;
     int tap_count_ = 0;
+    bool weights_stale_ = false;
 };
 
 class echo {
@@ -191,6 +194,7 @@ private:
     int stage_count_ = 0;
     line_values delays_{};
     line_values lfo_offsets_{};
+    bool lfo_stale_ = false;
     std::array<split_delays, max_stages / 2> read_delays_;
 };
 

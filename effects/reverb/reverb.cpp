@@ -187,8 +187,11 @@ void reverb_effect::process(const audio_block& block, bool replacing) {
     if (diffuser_.empty()) return pass_through(block, replacing);  // it is built last
 
     ramps_.begin_block(block.frames);
+    // What follows from the settings alone is still worked out here, once they change, in the rounding that processing
+    // runs in: the 32-bit libraries round toward zero.
     if (gains_stale_ && gains_stale_.exchange(false)) tail_.update_gains(value(tail_decay), sample_rate());
-    // Taken afresh each block, in the rounding that processing runs in: the 32-bit libraries round toward zero.
+    if (dispersion_.rate_hz != sample_rate())
+        dispersion_ = {allpass_coefficient(dispersion_hz / sample_rate()), sample_rate()};
     diffuser_.weigh_taps();
     tail_.place_lfo();
     const float lfo_sum = tail_kind_ == tail_kind::allpasses ? run<tail_kind::allpasses>(block, replacing)
@@ -202,7 +205,7 @@ tail::settings reverb_effect::tail_settings() const {
                        .decay = mapped_.decay.load(),
                        .c1 = mapped_.c1.load(),
                        .c2 = mapped_.c2.load(),
-                       .dispersion = allpass_coefficient(dispersion_hz / sample_rate()),
+                       .dispersion = dispersion_.coefficient,
                        .loop_scale = 1 - (0.3f - 0.24000001f * value(tail_decay)) * value(tail_diffuse)};
     if (tail_kind_ == tail_kind::allpasses) return now;
 
