@@ -67,12 +67,8 @@ void diffuser::build(const layout_knobs& knobs, float pre_delay_knob, float samp
 
     tap_table taps;
     pitch_walk walk(knobs, knobs.spread * 100 + 1, count);
-    const float weight_ratio = smoothing_coefficient(static_cast<float>(count));
-    float weight = 1;
-    for (int i = 0; i < count; ++i) {
-        taps[i] = {split_delays(1 / pitch_ratio(walk.next_semitones()) * longest + pre_delay), weight};
-        weight *= weight_ratio;
-    }
+    for (int i = 0; i < count; ++i)
+        taps[i] = split_delays(1 / pitch_ratio(walk.next_semitones()) * longest + pre_delay);
 
     replacement_lines fresh;
     for (int channel = 0; channel < stereo; ++channel) {
@@ -83,6 +79,7 @@ void diffuser::build(const layout_knobs& knobs, float pre_delay_knob, float samp
     fresh.swap_into(lines_);
     taps_ = taps;
     tap_count_ = count;
+    weights_stale_ = true;
 }
 
 void echo::build(float sample_rate, lock& buffers) {
@@ -105,17 +102,17 @@ void echo::set_times(float delay_knob, float stereo_width, float sample_rate, lo
     left_delay_frames_ = delays[0];
 }
 
-// Scatters the lines over the LFO's cycle. The right channel goes on where the left one ends.
-tail::line_values tail::lfo_offsets(int stage_count) {
-    line_values offsets{};
+// The right channel goes on where the left one ends.
+void tail::place_lfo() {
+    if (!lfo_stale_) return;
+    lfo_stale_ = false;
     float offset = 0;
     for (int channel = 0; channel < stereo; ++channel) {
-        for (int i = 0; i < stage_count; ++i) {
-            offsets[i * stereo + channel] = offset;
+        for (int i = 0; i < stage_count_; ++i) {
+            lfo_offsets_[i * stereo + channel] = offset;
             offset += lfo(lfo(0.3f * static_cast<float>(i)) + offset);
         }
     }
-    return offsets;
 }
 
 void tail::build(const layout_knobs& knobs, float size_knob, float sample_rate, lock& buffers) {
@@ -138,13 +135,12 @@ void tail::build(const layout_knobs& knobs, float size_knob, float sample_rate, 
     for (int i = count; i < max_stages; ++i) {
         for (int channel = 0; channel < stereo; ++channel) fresh[i].prepare(stages_[i].lines, channel, 0);
     }
-    const line_values offsets = lfo_offsets(count);
 
     const scoped_lock swapping(buffers);
     for (int i = 0; i < max_stages; ++i) fresh[i].swap_into(stages_[i].lines);
     stage_count_ = count;
+    lfo_stale_ = true;
     delays_ = delays;
-    lfo_offsets_ = offsets;
 }
 
 void tail::update_gains(float decay_knob, float sample_rate) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/curves.h"
 #include "core/lock.h"
 #include "effects/reverb/delay_line.h"
 
@@ -57,25 +58,34 @@ public:
     void reset() { taps_ = {}; }
     void clear() { lines_.clear(); }
 
+    // Call once a block, before step().
+    void weigh_taps() {
+        if (!weights_stale_) return;
+        weights_stale_ = false;
+        const float ratio = smoothing_coefficient(static_cast<float>(tap_count_));
+        float weight = 1;
+        for (int i = 0; i < tap_count_; ++i) {
+            weights_[i] = weight;
+            weight *= ratio;
+        }
+    }
+
     float4 step(float4 x) {
         float4 sum = bias;
-        for (int i = 0; i < tap_count_; ++i) {
-            sum += taps_[i].weight * lines_.read(taps_[i].delays.whole, taps_[i].delays.fraction);
-        }
+        for (int i = 0; i < tap_count_; ++i) sum += weights_[i] * lines_.read(taps_[i].whole, taps_[i].fraction);
         lines_.write(x);
         return sum;
     }
 
 private:
-    struct tap {
-        split_delays delays;
-        float4 weight;
-    };
-    using tap_table = std::array<tap, 12>;
+    static constexpr int max_taps = 12;
+    using tap_table = std::array<split_delays, max_taps>;
 
     line_pair lines_;
     tap_table taps_;
+    std::array<float4, max_taps> weights_;
     int tap_count_ = 0;
+    bool weights_stale_ = false;
 };
 
 class echo {
@@ -113,6 +123,9 @@ public:
     void clear();
 
     int stage_count() const { return stage_count_; }
+
+    // Scatters the lines over the LFO's cycle. Call once a block, before modulate().
+    void place_lfo();
 
     // Call once a frame, before either step.
     void modulate(float4 phase, float4 depth) {
@@ -165,8 +178,6 @@ private:
     // One value a line: left and right of the first stage, then of the second, and so on.
     using line_values = std::array<float, max_stages * stereo>;
 
-    static line_values lfo_offsets(int stage_count);
-
     // Hands over each stage with the output of its lines.
     template <class Step>
     void for_each_stage(Step step) {
@@ -183,6 +194,7 @@ private:
     int stage_count_ = 0;
     line_values delays_{};
     line_values lfo_offsets_{};
+    bool lfo_stale_ = false;
     std::array<split_delays, max_stages / 2> read_delays_;
 };
 

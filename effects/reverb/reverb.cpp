@@ -62,7 +62,6 @@ reverb_effect::reverb_effect() : plugin_effect(title, parameters, groups) {}
 
 void reverb_effect::sample_rate_changed() {
     ramps_.set_up(sample_rate() * ramp_s);
-    dispersion_ = allpass_coefficient(dispersion_hz / sample_rate());
     echo_.build(sample_rate(), buffer_lock());
     for (const int index : {stereo_width, mix, rate, depth}) parameter_changed(index);  // the first builds everything
     clear();
@@ -75,7 +74,7 @@ void reverb_effect::reset() {
     tail_.reset();
     tail_kind_ = tail_kind::combs;
     mapped_ = {};
-    for (int i = 0; i < targets; ++i) ramps_.set_now(i, 0);
+    for (int i = 0; i < targets; ++i) ramps_.set_now(i, 0);  // a running ramp would carry the old value back
     gains_stale_ = false;
     lfo_phase_ = 0;
     frames_since_flash_ = 0;
@@ -188,7 +187,13 @@ void reverb_effect::process(const audio_block& block, bool replacing) {
     if (diffuser_.empty()) return pass_through(block, replacing);  // it is built last
 
     ramps_.begin_block(block.frames);
+    // What follows from the settings alone is still worked out here, once they change, in the rounding that processing
+    // runs in: the 32-bit libraries round toward zero.
     if (gains_stale_ && gains_stale_.exchange(false)) tail_.update_gains(value(tail_decay), sample_rate());
+    if (dispersion_.rate_hz != sample_rate())
+        dispersion_ = {allpass_coefficient(dispersion_hz / sample_rate()), sample_rate()};
+    diffuser_.weigh_taps();
+    tail_.place_lfo();
     const float lfo_sum = tail_kind_ == tail_kind::allpasses ? run<tail_kind::allpasses>(block, replacing)
                                                              : run<tail_kind::combs>(block, replacing);
     update_leds(lfo_sum, block.frames);
@@ -200,7 +205,7 @@ tail::settings reverb_effect::tail_settings() const {
                        .decay = mapped_.decay.load(),
                        .c1 = mapped_.c1.load(),
                        .c2 = mapped_.c2.load(),
-                       .dispersion = dispersion_,
+                       .dispersion = dispersion_.coefficient,
                        .loop_scale = 1 - (0.3f - 0.24000001f * value(tail_decay)) * value(tail_diffuse)};
     if (tail_kind_ == tail_kind::allpasses) return now;
 

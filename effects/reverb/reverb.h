@@ -90,7 +90,10 @@ private:
     mapped_values mapped_;
     std::atomic<bool> gains_stale_ = false;
     ramp_smoother<targets> ramps_;
-    float dispersion_ = 0;
+    // Of the comb bank's allpasses, and the rate it was worked out for.
+    struct {
+        float coefficient, rate_hz;
+    } dispersion_{};
     float lfo_phase_ = 0;  // in cycles
     int frames_since_flash_ = 0;
 
