@@ -57,9 +57,6 @@ float eased(float brightness, bool lit, float speed) {
 inline float4 gate_detector::step(float4 magnitude, const gate_settings<float4>& settings, mask4 inverted) {
     const float4 rise = magnitude - level;
     level += max(rise, rise * settings.level_coef);  // up at once, down slowly
-    // An input that is not a number, or an infinite one followed by any other, leaves the level NaN, which would keep
-    // the gate shut until the next clear. It starts again from the input.
-    level = select(level == level, level, magnitude);
 
     hold = max(hold - settings.hold_step, 0.0f);
     envelope_hold = max(envelope_hold - select(open, 0.0f, settings.envelope_hold_step), 0.0f);
@@ -141,6 +138,9 @@ void gate_effect::process(const audio_block& block, bool replacing) {
     gate_detector detector = detector_;
     for (int i = 0; i < block.frames; ++i)
         io.write(i, detector.step(io.detector_magnitude(i), settings, inverted) * io.read(i));
+    // An input that is not a number, or an infinite one followed by any other, leaves the level NaN, which would keep
+    // the gate shut until the next clear. It starts again from silence at the next block.
+    detector.level = select(detector.level == detector.level, detector.level, 0.0f);
     detector_ = detector;
     update_leds(block.frames);
 }
