@@ -1,4 +1,4 @@
-// This program is linked with the library's own guard for function-local statics, so these statics go through it.
+// This program is linked with the libraries' own run-once code, so these statics go through it.
 #include <windows.h>
 
 #include <gtest/gtest.h>
