@@ -2,6 +2,8 @@
 
 #include <emmintrin.h>
 
+#include <limits>
+
 namespace ko {
 
 // The result of comparing two float4, lane by lane.
@@ -68,6 +70,8 @@ public:
     }
 
     friend float4 abs(float4 x) { return float4(_mm_andnot_ps(_mm_set1_ps(-0.0f), x.lanes_)); }
+    // Neither infinite nor not a number.
+    friend mask4 finite(float4 x) { return abs(x) < std::numeric_limits<float>::infinity(); }
     // These two answer b where either is not a number.
     friend float4 min(float4 a, float4 b) { return float4(_mm_min_ps(a.lanes_, b.lanes_)); }
     friend float4 max(float4 a, float4 b) { return float4(_mm_max_ps(a.lanes_, b.lanes_)); }

@@ -20,6 +20,7 @@ public:
 
     void clear() { state_ = 0.0f; }
     void clear(mask4 lanes) { state_ = select(lanes, 0.0f, state_); }
+    float4 state() const { return state_; }
 
     float4 low_pass(float4 x, const tuning& tuned) {
         const float4 low = (tuned.g * x + state_) * tuned.scale;

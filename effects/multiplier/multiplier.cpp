@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/curves.h"
 #include "dsp/stereo_frames.h"
@@ -38,8 +37,6 @@ float drive_for(float knob, curve which) {
 float rate_hz(float knob) { return knob * knob * 4.9f + 0.1f; }
 
 float4 wrapped(float4 phases) { return phases - select(phases >= 1.0f, float4(1), 0.0f); }
-
-mask4 finite(float4 x) { return abs(x) < std::numeric_limits<float>::infinity(); }
 
 }  // namespace
 

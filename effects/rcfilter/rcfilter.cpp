@@ -29,6 +29,8 @@ void run(cascade& stored, tpt_one_pole::tuning tuned, const audio_block& block) 
         out[0][i] = x[0];
         out[1][i] = x[1];
     }
+    // A sample that is not a finite number would stay in the stages, and in the output, until the next clear.
+    for (tpt_one_pole& stage : stages) stage.clear(!finite(stage.state()));
     stored = stages;
 }
 

@@ -54,5 +54,18 @@ TEST(rc_filter, is_stable_with_the_cutoff_above_half_the_rate) {
     EXPECT_LT(largest_difference(host.process(input), input), 0.05);
 }
 
+TEST(rc_filter, plays_on_after_a_sample_that_is_not_a_number) {
+    for (const float poison : {NAN, INFINITY}) {
+        const test_host host("rcfilter");
+        host.set(frequency, corner_knob);
+        choose(host, 7);
+        signal poisoned = constant(0.5f, 100);
+        poisoned[10] = poison;
+        host.process({constant(0.5f, 100), poisoned});
+        const stereo_signal out = host.process(both(constant(0.5f, 6000)));
+        EXPECT_NEAR(out.right.back(), out.left.back(), 1e-4) << poison;
+    }
+}
+
 }  // namespace
 }  // namespace ko::rcfilter
