@@ -33,6 +33,14 @@ public:
         }
 
         void zero_tiny_level() { level = select(level < 1e-10f, 0.0f, level); }
+
+        // After a sample that is not a finite number, which would otherwise keep the level from following.
+        void forget_what_is_not_finite() {
+            const mask4 broken = !(finite(level) & finite(peak));
+            level = select(broken, 0.0f, level);
+            peak = select(broken, 0.0f, peak);
+            max_level = select(finite(max_level), max_level, 0.0f);
+        }
     };
 
     // Any thread. A change takes effect at the next begin_block().

@@ -82,6 +82,9 @@ float follower_effect::follow(const float* left, const float* right, int frames)
         detector.step(highs_only ? keytrack_filter_.high_pass(x, keytrack_tuning_) : x);
         detector.zero_tiny_level();
     }
+    // One sample that is not a finite number would leave the detector deaf until the next clear.
+    keytrack_filter_.clear(!finite(keytrack_filter_.state()));
+    detector.forget_what_is_not_finite();
 
     // A right level that is not the higher one stays in the race for the next control block.
     const float left_level = detector.max_level[0];

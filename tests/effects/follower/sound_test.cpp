@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "effects/follower/follower.h"
 #include "tests/support/test_host.h"
 
@@ -75,6 +77,24 @@ TEST(follower, the_level_that_the_detector_hears_moves_the_cutoff) {
         host.set(side_chain, setting.side_chain_knob);
         const signal key = sine(setting.key_hz, 0.8f, frames_in(0.2));
         EXPECT_NEAR(gain_at(host, 1000, default_rate, key), setting.open ? 1 : 0, 0.05) << setting.name;
+    }
+}
+
+TEST(follower, follows_as_before_after_a_sample_that_is_not_a_number) {
+    for (const float poison : {NAN, INFINITY}) {
+        for (const float tracking : {0.0f, 1.0f}) {
+            const auto played = [&](float bad) {
+                const test_host host("follower");
+                host.set(keytrack, tracking);
+                signal key = constant(0, 100);
+                key[10] = bad;
+                host.set(side_chain, 1);
+                host.process(both(constant(0, 100)), {constant(0, 100), key});
+                host.process(both(constant(0, frames_in(1))));
+                return host.process(stereo_noise(0.5f, 4000));
+            };
+            EXPECT_LT(largest_difference(played(poison), played(0)), 1e-6) << poison << ' ' << tracking;
+        }
     }
 }
 
