@@ -62,9 +62,10 @@ class halfband_oversampler {
 public:
     void clear() { *this = {}; }
 
-    // `process` maps the vector of sub-samples to a vector of results.
+    // `process` maps the vector of sub-samples to a vector of results. Inlined whole, with the process, so that the
+    // caller's state can stay in registers from one frame to the next.
     template <class Process>
-    float4 step(float4 frame, Process process) {
+    [[gnu::always_inline]] float4 step(float4 frame, Process process) {
         return combiner_.step(process(splitter_.step(frame)));
     }
 

@@ -98,13 +98,18 @@ void quantizer_effect::quantize_chunk(const audio_block& chunk) {
 
     const stereo_frames io(chunk, true);
     std::uint32_t noise_state = noise_state_;
+    const bool gliding = !smoother_.idle();
+    float4 step = smoother_[clock_step];
     for (int i = 0; i < chunk.frames; ++i) {
         const float4 x = io.read(i);
         const float4 noise = stereo_noise(noise_state);
         quantized_[history_frames + i] =
             quantizing ? floor(dither_amount * noise + rounding + levels * x) * level_size + offset : x;
-        clock_steps_[i] = (jitter_amount * noise + 1.0f) * smoother_[clock_step];
-        smoother_.advance();
+        clock_steps_[i] = (jitter_amount * noise + 1.0f) * step;
+        if (gliding) {
+            smoother_.advance();
+            step = smoother_[clock_step];
+        }
     }
     noise_state_ = noise_state;
 }

@@ -246,7 +246,7 @@ void rezovu_effect::run(std::span<const frame_plan> batch, const stereo_frames& 
     rezovu_engine engine = engine_;
     int i = first;
     for (const frame_plan& now : batch) {
-        const auto delay = [&](float4 x) {
+        const auto delay = [&](float4 x) __attribute__((always_inline)) {
             const float4 early = delay_step<Routing>(engine, rings, x, now.delays, now.weights, now.loop_gain);
             const float4 late = delay_step<Routing>(engine, rings, upper_pair(x), now.delays + 2,
                                                     upper_pair(now.weights), now.loop_gain);
