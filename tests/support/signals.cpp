@@ -44,6 +44,12 @@ stereo_signal stereo_noise(float amplitude, int frames) {
     return {noise(amplitude, frames, 1), noise(amplitude, frames, 2)};
 }
 
+stereo_signal with_one_bad_sample(float level, float bad, int frames) {
+    stereo_signal pair = both(constant(level, frames));
+    pair.right[10] = bad;
+    return pair;
+}
+
 signal joined(signal first, signal_span second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;

@@ -27,6 +27,8 @@ signal impulse(int frames, float level = 1);
 signal sine(double hz, float amplitude, int frames, float rate = default_rate);
 signal noise(float amplitude, int frames, unsigned seed = 1);
 stereo_signal stereo_noise(float amplitude, int frames);
+// A steady pair with one sample of `bad` in its right channel, as a faulty source upstream may send.
+stereo_signal with_one_bad_sample(float level, float bad, int frames = 100);
 signal joined(signal first, signal_span second);
 
 inline signal_span last(signal_span samples, int frames) { return samples.last(frames); }

@@ -69,9 +69,7 @@ TEST(compressor, keeps_compressing_after_a_sample_that_is_not_a_number) {
             const test_host host("compressor");
             host.set(threshold, minus_24_db);
             host.set(stereo_link, linked);
-            signal poisoned = constant(0.1f, 100);
-            poisoned[10] = poison;
-            host.process({constant(0.1f, 100), poisoned});
+            host.process(with_one_bad_sample(0.1f, poison));
             const float settled = host.process(both(constant(1, 12000))).right.back();
             EXPECT_NEAR(settled, 1 / (1 + factor_at_minus_24_db), 0.001) << poison << ' ' << linked;
         }

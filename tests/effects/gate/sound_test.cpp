@@ -55,9 +55,7 @@ TEST(gate, rests_on_its_floor_unless_the_linked_channel_opens_it) {
 TEST(gate, opens_and_closes_as_before_after_a_sample_that_is_not_a_number) {
     for (const float poison : {NAN, INFINITY}) {
         const test_host host("gate");
-        signal poisoned = constant(0.01f, 100);
-        poisoned[10] = poison;
-        host.process({constant(0.01f, 100), poisoned});
+        host.process(with_one_bad_sample(0.01f, poison));
         host.process(both(constant(0, frames_in(1))));
         host.set(stereo_link, 0);
         for (const auto& [level, gain] : {std::pair{0.2f, 1.0f}, std::pair{0.0f, 0.0f}}) {

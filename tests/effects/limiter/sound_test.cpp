@@ -74,9 +74,7 @@ TEST(limiter, keeps_limiting_after_a_sample_that_is_not_a_number) {
             const test_host host("limiter");
             host.set(threshold, minus_12_db);
             host.set(stereo_link, linked);
-            signal poisoned = constant(0.1f, 100);
-            poisoned[10] = poison;
-            host.process({constant(0.1f, 100), poisoned});
+            host.process(with_one_bad_sample(0.1f, poison));
             const stereo_signal out = host.process(both(constant(1, 4800)));
             EXPECT_NEAR(out.left.back(), ceiling, 0.001) << poison << ' ' << linked;
             EXPECT_NEAR(out.right.back(), ceiling, 0.001) << poison << ' ' << linked;

@@ -59,9 +59,7 @@ TEST(rc_filter, plays_on_after_a_sample_that_is_not_a_number) {
         const test_host host("rcfilter");
         host.set(frequency, corner_knob);
         choose(host, 7);
-        signal poisoned = constant(0.5f, 100);
-        poisoned[10] = poison;
-        host.process({constant(0.5f, 100), poisoned});
+        host.process(with_one_bad_sample(0.5f, poison));
         const stereo_signal out = host.process(both(constant(0.5f, 6000)));
         EXPECT_NEAR(out.right.back(), out.left.back(), 1e-4) << poison;
     }
