@@ -2,6 +2,7 @@
 
 #include <emmintrin.h>
 
+#include <cstdint>
 #include <limits>
 
 namespace ko {
@@ -89,6 +90,29 @@ public:
 
 private:
     __m128 lanes_;
+};
+
+// Four unsigned 32-bit numbers in one SSE2 register, for the bit work of noise generators.
+class uint4 {
+public:
+    explicit uint4(__m128i lanes) : lanes_(lanes) {}
+    uint4(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d)
+        : lanes_(_mm_setr_epi32(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), static_cast<int>(d))) {}
+
+    static uint4 load(const std::uint32_t* four) {
+        return uint4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(four)));
+    }
+
+    friend uint4 operator>>(uint4 a, int bits) { return uint4(_mm_srli_epi32(a.lanes_, bits)); }
+    friend uint4 operator&(uint4 a, std::uint32_t bits) {
+        return uint4(_mm_and_si128(a.lanes_, _mm_set1_epi32(static_cast<int>(bits))));
+    }
+
+    // Exact below 2^24. Numbers from 2^31 up come out negative.
+    float4 to_float() const { return float4(_mm_cvtepi32_ps(lanes_)); }
+
+private:
+    __m128i lanes_;
 };
 
 inline float4 limit(float4 x, float bound) { return min(max(x, -bound), bound); }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/text.h"
-#include "dsp/stereo_frames.h"
+#include "dsp/float4.h"
 #include "dsp/sub_blocks.h"
 
 namespace ko::quantizer {
@@ -23,13 +23,31 @@ float clock_hz(float knob) { return std::exp(std::log(100.0f) * knob) * 200 * 2;
 float bit_depth(float knob) { return std::exp(std::log(16.0f) * knob); }
 float noise_amount(float knob) { return knob / (std::abs(knob) - 1.5f) * -0.5f * 0.5f; }
 
-// Uniform in -1..1: one step of a xorshift generator has 15 bits for each channel.
-float4 stereo_noise(std::uint32_t& state) {
+// One step of a xorshift generator. Each state gives both channels their noise: 15 bits each.
+std::uint32_t next_draw(std::uint32_t& state) {
     state ^= state << 13;
     state ^= state >> 17;
     state ^= state << 5;
-    const float4 draws(static_cast<float>(state >> 17), static_cast<float>(state & 0x7fff));
-    return draws * (2.0f / 32767) - 1.0f;
+    return state;
+}
+
+// The states of the next `frames` steps, up to four; the lanes after them are 0.
+uint4 next_draws(std::uint32_t& state, int frames) {
+    if (frames == 4) {  // in registers: a round trip through memory would cost more than the steps
+        const std::uint32_t a = next_draw(state);
+        const std::uint32_t b = next_draw(state);
+        const std::uint32_t c = next_draw(state);
+        return {a, b, c, next_draw(state)};
+    }
+    std::array<std::uint32_t, 4> draws{};
+    for (int i = 0; i < frames; ++i) draws[i] = next_draw(state);
+    return uint4::load(draws.data());
+}
+
+// Uniform in -1..1.
+float4 channel_noise(uint4 draws, int channel) {
+    const uint4 bits = channel == 0 ? draws >> 17 : draws & 0x7fff;
+    return bits.to_float() * (2.0f / 32767) - 1.0f;
 }
 
 // The curve from p1 at t = 0 to p2 at t = 1.
@@ -60,10 +78,7 @@ void quantizer_effect::sample_rate_changed() {
     parameter_changed(rate);
 }
 
-void quantizer_effect::clear() {
-    channels_.fill({.held = 0.5f / levels_});
-    quantized_ = {};
-}
+void quantizer_effect::clear() { channels_.fill({.held = 0.5f / levels_}); }
 
 void quantizer_effect::parameter_changed(int index) {
     const float knob = value(index);
@@ -86,9 +101,21 @@ std::string quantizer_effect::parameter_display(int index) const {
     }
 }
 
+// The clock steps of the next `frames` frames, up to four, before jitter.
+float4 quantizer_effect::clock_steps(bool gliding, int frames) {
+    if (!gliding) return smoother_[clock_step];
+    std::array<float, 4> steps{};
+    for (int i = 0; i < frames; ++i) {
+        steps[i] = smoother_[clock_step];
+        smoother_.advance();
+    }
+    return float4::load(steps.data());
+}
+
 void quantizer_effect::quantize_chunk(const audio_block& chunk) {
-    const float levels = levels_;
-    const bool quantizing = levels < unquantized_levels;
+    const float level_count = levels_;
+    const bool quantizing = level_count < unquantized_levels;
+    const float4 levels = level_count;
     const bool symmetric = value(zero) > 0.5f;
     const float4 level_size = 1 / levels;
     const float4 rounding = symmetric ? 0.5f : 0;
@@ -96,33 +123,37 @@ void quantizer_effect::quantize_chunk(const audio_block& chunk) {
     const float4 jitter_amount = jitter_amount_.load();
     const float4 dither_amount = dither_amount_.load();
 
-    const stereo_frames io(chunk, true);
+    // Four frames at a time. A group that the chunk ends within is read padded with silence.
+    const int whole_groups = chunk.frames / 4 * 4;
+    std::array<std::array<float, 4>, stereo> last_group{};
+    for (int channel = 0; channel < stereo; ++channel) {
+        const float* input = chunk.inputs[channel];
+        std::copy(input + whole_groups, input + chunk.frames, last_group[channel].begin());
+    }
     std::uint32_t noise_state = noise_state_;
     const bool gliding = !smoother_.idle();
-    float4 step = smoother_[clock_step];
-    for (int i = 0; i < chunk.frames; ++i) {
-        const float4 x = io.read(i);
-        const float4 noise = stereo_noise(noise_state);
-        quantized_[history_frames + i] =
-            quantizing ? floor(dither_amount * noise + rounding + levels * x) * level_size + offset : x;
-        clock_steps_[i] = (jitter_amount * noise + 1.0f) * step;
-        if (gliding) {
-            smoother_.advance();
-            step = smoother_[clock_step];
+    for (int i = 0; i < chunk.frames; i += 4) {
+        const int frames = std::min(4, chunk.frames - i);
+        const uint4 draws = next_draws(noise_state, frames);
+        const float4 steps = clock_steps(gliding, frames);
+        for (int channel = 0; channel < stereo; ++channel) {
+            sample_hold_channel& holder = channels_[channel];
+            const float4 x = float4::load(frames == 4 ? chunk.inputs[channel] + i : last_group[channel].data());
+            const float4 noise = channel_noise(draws, channel);
+            const float4 y =
+                quantizing ? floor(dither_amount * noise + rounding + levels * x) * level_size + offset : x;
+            y.store(&holder.quantized[history_frames + i]);
+            ((jitter_amount * noise + 1.0f) * steps).store(&holder.clock_steps[i]);
         }
     }
     noise_state_ = noise_state;
 }
 
-void quantizer_effect::hold_chunk(const audio_block& chunk, int channel, bool replacing) {
-    sample_hold_channel& holder = channels_[channel];
+void quantizer_effect::hold_chunk(const audio_block& chunk, bool replacing) {
     const step_table& minblep = get_minblep();
-    float* output = chunk.outputs[channel];
-    float phase = holder.phase;
-    float held = holder.held;
-    for (int i = 0; i < chunk.frames; ++i) {
-        const auto past = [&](int frames) { return quantized_[history_frames + i - frames][channel]; };
-        const float step = clock_steps_[i][channel];
+    const auto hold = [&](sample_hold_channel& holder, float& phase, float& held, int i) {
+        const auto past = [&](int frames) { return holder.quantized[history_frames + i - frames]; };
+        const float step = holder.clock_steps[i];
         phase += step;
         while (phase >= 1) {
             phase -= 1;
@@ -131,23 +162,41 @@ void quantizer_effect::hold_chunk(const audio_block& chunk, int channel, bool re
             if (std::abs(held - level) > 1e-6f) add_residual(minblep, &holder.residuals[i], held - level, age);
             held = level;
         }
-        const float y = holder.residuals[i] + held;
-        output[i] = replacing ? y : y + output[i];
-    }
-    holder.held = held;
-    holder.phase = phase;
+        return holder.residuals[i] + held;
+    };
 
-    const auto carried =
-        std::copy_n(holder.residuals.begin() + chunk.frames, step_table::taps, holder.residuals.begin());
-    std::fill_n(carried, chunk.frames, 0.0f);
+    // Both channels in one pass, so that their clocks' phases add up side by side.
+    auto& [left, right] = channels_;
+    float left_phase = left.phase;
+    float left_held = left.held;
+    float right_phase = right.phase;
+    float right_held = right.held;
+    float* left_output = chunk.outputs[0];
+    float* right_output = chunk.outputs[1];
+    for (int i = 0; i < chunk.frames; ++i) {
+        const float left_y = hold(left, left_phase, left_held, i);
+        const float right_y = hold(right, right_phase, right_held, i);
+        left_output[i] = replacing ? left_y : left_y + left_output[i];
+        right_output[i] = replacing ? right_y : right_y + right_output[i];
+    }
+    left.phase = left_phase;
+    left.held = left_held;
+    right.phase = right_phase;
+    right.held = right_held;
+
+    for (sample_hold_channel& holder : channels_) {
+        const auto carried =
+            std::copy_n(holder.residuals.begin() + chunk.frames, step_table::taps, holder.residuals.begin());
+        std::fill_n(carried, chunk.frames, 0.0f);
+        std::copy_n(holder.quantized.begin() + chunk.frames, history_frames, holder.quantized.begin());
+    }
 }
 
 void quantizer_effect::process(const audio_block& block, bool replacing) {
     smoother_.begin_block(block.frames);
     for_each_sub_block(block, chunk_frames, [&](const audio_block& chunk, int /*start*/) {
         quantize_chunk(chunk);
-        for (int channel = 0; channel < stereo; ++channel) hold_chunk(chunk, channel, replacing);
-        std::copy_n(quantized_.begin() + chunk.frames, history_frames, quantized_.begin());
+        hold_chunk(chunk, replacing);
     });
 }
 

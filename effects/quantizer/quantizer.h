@@ -29,20 +29,24 @@ public:
 private:
     enum target { clock_step, target_count };  // in clock cycles per sample
 
-    static constexpr int chunk_frames = 128;
+    static constexpr int chunk_frames = 128;  // a multiple of 4
     static constexpr int history_frames = 3;
 
     struct sample_hold_channel {
         float phase = 0;
         float held = 0;
+        // The chunk after the frames that went before it, at the levels.
+        std::array<float, history_frames + chunk_frames> quantized{};
+        std::array<float, chunk_frames> clock_steps{};
         // What the steps so far add to the frames of the chunk, and to those after it.
         std::array<float, chunk_frames + step_table::taps> residuals{};
     };
 
     void sample_rate_changed() override;
 
+    float4 clock_steps(bool gliding, int frames);
     void quantize_chunk(const audio_block& chunk);
-    void hold_chunk(const audio_block& chunk, int channel, bool replacing);
+    void hold_chunk(const audio_block& chunk, bool replacing);
 
     ramp_smoother<target_count> smoother_;
     relaxed<float> jitter_amount_;
@@ -51,8 +55,6 @@ private:
 
     std::uint32_t noise_state_ = 0x2545f491;
     std::array<sample_hold_channel, stereo> channels_;
-    std::array<float4, history_frames + chunk_frames> quantized_;  // the chunk, after the frames that went before it
-    std::array<float4, chunk_frames> clock_steps_;
 };
 
 }  // namespace ko::quantizer
