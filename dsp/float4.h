@@ -18,6 +18,7 @@ struct mask4 {
     // a & !b, in one step.
     friend mask4 and_not(mask4 a, mask4 b) { return {_mm_andnot_ps(b.bits, a.bits)}; }
     friend bool any(mask4 mask) { return _mm_movemask_ps(mask.bits) != 0; }
+    friend bool all(mask4 mask) { return _mm_movemask_ps(mask.bits) == 0xf; }
 };
 
 // Four floats in one SSE2 register, each computed exactly as a lone float would be. A stereo pair uses lanes 0 and 1.

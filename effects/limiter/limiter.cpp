@@ -140,7 +140,16 @@ float4 limiter_effect::compute_gains(const dynamics_io& io, int frames, bool lin
 void limiter_effect::apply_ratio_and_makeup(int channel, int frames) {
     const gain_run& gains = gains_[channel];
     gain_run& applied = applied_gains_[channel];
-    const float4 makeup = makeup_.load();
+    const float makeup_gain = makeup_;
+    // At rest and without make-up, the power is 1 throughout, as the curves below also give exactly.
+    mask4 at_rest = float4(makeup_gain) == 1.0f;
+    for (int i = 0; i < frames; i += 4) at_rest = at_rest & (float4::load(&gains[i]) == 1.0f);
+    if (all(at_rest)) {
+        std::fill_n(applied.begin(), frames, 1.0f);
+        return;
+    }
+
+    const float4 makeup = makeup_gain;
     const float4 exponent = value(ratio);
     for (int i = 0; i < frames; i += 4) (fast_log2(float4::load(&gains[i]) * makeup) * exponent).store(&applied[i]);
     for (int i = 0; i < frames; i += 4) fast_exp2(float4::load(&applied[i])).store(&applied[i]);

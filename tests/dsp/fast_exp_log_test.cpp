@@ -18,7 +18,7 @@ TEST(fast_exp_log, agrees_with_the_library_over_the_range_of_gains) {
 }
 
 TEST(fast_exp_log, is_exact_at_the_edges) {
-    EXPECT_EQ(power(1.0f, 0.3f), 1);
+    for (const float exponent : {0.0f, 0.3f, 1.0f}) EXPECT_EQ(power(1.0f, exponent), 1);  // the Limiter at rest
     EXPECT_EQ(power(0.0f, 0.0f), 1);
     EXPECT_EQ(power(0.0f, 1.0f), 0);
 }
