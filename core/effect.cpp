@@ -87,9 +87,8 @@ std::string effect::parameter_display(int index) const {
     const param_info& info = parameters_[index];
     if (!info.integer) return format("%i%%", static_cast<int>(std::floor(value(index) * 100)));
 
-    const int step = static_cast<int>(value(index));
-    if (info.min == 0 && info.max == 1) return step != 0 ? "On" : "Off";
-    return format("%i", step);
+    if (info.min == 0 && info.max == 1) return is_on(index) ? "On" : "Off";
+    return format("%i", step(index));
 }
 
 }  // namespace ko

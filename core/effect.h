@@ -19,16 +19,37 @@
 
 namespace ko {
 
+// Which step a stepped parameter plays when the host leaves it between two, as a hand-drawn automation lane does.
+// Each effect has always read its switches by its own threshold; the text and the editor show the same step.
+enum class step_rule : std::uint8_t {
+    down,           // the whole part
+    nearest,        // halves up
+    on_above_half,  // a switch
+    on_above_zero,  // a switch that anything but 0 turns on
+};
+
 // Values are stored in the parameter's own range. The host sees them normalised to 0..1.
 struct param_info {
     const char* name = "";
     float min = 0;
     float max = 1;
     bool integer = false;
+    step_rule steps = step_rule::down;  // of an integer parameter
     float default_value = 0;
 
     constexpr float normalized(float value) const { return (value - min) / (max - min); }
     constexpr float from_normalized(float position) const { return min + position * (max - min); }
+
+    // The step that a stored value plays, in the parameter's own units.
+    constexpr int step(float value) const {
+        switch (steps) {
+            case step_rule::nearest: return static_cast<int>(value + 0.5f);
+            case step_rule::on_above_half: return value > 0.5f ? 1 : 0;
+            case step_rule::on_above_zero: return value > 0 ? 1 : 0;
+            case step_rule::down: break;
+        }
+        return static_cast<int>(value);
+    }
 };
 
 // A group runs up to the first parameter of the next. Editors lay out their own groups, and nothing reads the flag.
@@ -122,6 +143,9 @@ public:
     int parameter_count() const { return static_cast<int>(parameters_.size()); }
     bool has_parameter(int index) const { return index >= 0 && index < parameter_count(); }
     float value(int index) const { return values_[index]; }
+    // What a stepped parameter plays, wherever between its steps the host left it.
+    int step(int index) const { return parameters_[index].step(value(index)); }
+    bool is_on(int index) const { return step(index) != 0; }
 
     // Stores a value without mapping it, for an owner that drives this unit from its own process().
     void store_value(int index, float value) { values_[index] = value; }

@@ -11,6 +11,9 @@ namespace ko {
 struct mask4 {
     __m128 bits;
 
+    // Every lane set, or none.
+    static mask4 uniform(bool set) { return {_mm_castsi128_ps(_mm_set1_epi32(set ? -1 : 0))}; }
+
     friend mask4 operator&(mask4 a, mask4 b) { return {_mm_and_ps(a.bits, b.bits)}; }
     friend mask4 operator|(mask4 a, mask4 b) { return {_mm_or_ps(a.bits, b.bits)}; }
     friend mask4 operator^(mask4 a, mask4 b) { return {_mm_xor_ps(a.bits, b.bits)}; }

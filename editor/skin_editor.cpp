@@ -41,7 +41,7 @@ void skin_editor::bind_to_parameter(control& target, int index) {
     target.set_range(info.min, info.max);
     target.set_integer(info.integer);
     target.set_default(info.default_value);
-    target.set_value(effect_.value(index));
+    target.set_value(shown_value(index));
     controls_[index] = &target;
 }
 
@@ -68,8 +68,19 @@ void skin_editor::show_stored_value(int index) {
 }
 
 void skin_editor::show_parameter(int index, float normalized) {
-    if (controls_[index]) controls_[index]->set_normalized(normalized);
+    if (control* shown = controls_[index]) {
+        if (effect_.parameter_table()[index].integer) {
+            shown->set_value(shown_value(index));
+        } else {
+            shown->set_normalized(normalized);
+        }
+    }
     if (read_outs_[index]) read_outs_[index]->set_text(effect_.parameter_display(index));
+}
+
+// A stepped control stands on the step that the effect plays, wherever between two the host left the value.
+float skin_editor::shown_value(int index) const {
+    return effect_.parameter_table()[index].integer ? static_cast<float>(effect_.step(index)) : effect_.value(index);
 }
 
 }  // namespace ko

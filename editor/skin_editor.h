@@ -79,6 +79,7 @@ private:
     box& build_chrome(widget& parent);
     void add_header(widget& parent);
     void bind_to_parameter(control& target, int index);
+    float shown_value(int index) const;
     void control_changed(control& changed);
 
     config_node config_{"zfx"};

@@ -13,9 +13,9 @@ constexpr param_info parameters[] = {
     {.name = "Threshold", .default_value = 1},
     {.name = "Mix", .default_value = 1},
     {.name = "Gain"},
-    {.name = "Mode", .integer = true},
-    {.name = "Side-chain", .integer = true},
-    {.name = "Stereo-link", .integer = true},
+    {.name = "Mode", .integer = true, .steps = step_rule::on_above_zero},
+    {.name = "Side-chain", .integer = true, .steps = step_rule::on_above_zero},
+    {.name = "Stereo-link", .integer = true, .steps = step_rule::on_above_zero},
 };
 
 constexpr float threshold_ramp_s = 0.2f;
@@ -95,8 +95,8 @@ void compressor_effect::clear() {
 void compressor_effect::process(const audio_block& block, bool replacing) {
     if (sample_rate() == 0) return pass_through(block, replacing);
 
-    const bool linked = value(stereo_link) > 0;
-    const dynamics_io io(block, replacing, value(side_chain) > 0, linked);
+    const bool linked = is_on(stereo_link);
+    const dynamics_io io(block, replacing, is_on(side_chain), linked);
     const float4 wet = value(mix);
     const float4 dry = 1.0f - wet;
     const float4 makeup = makeup_.load();

@@ -29,7 +29,7 @@ private:
     void sample_rate_changed() override;
     void map_times();
     // The read-outs of the times ask the same as the sound does, so that they show the times in use.
-    bool in_mode_b() const { return value(mode) > 0; }
+    bool in_mode_b() const { return is_on(mode); }
     float attack_s() const;
     float release_s() const;
 

@@ -19,9 +19,9 @@ constexpr param_info parameters[] = {
     {.name = "Hold", .default_value = 0.5f},
     {.name = "Release", .default_value = 0.5f},
     {.name = "Depth", .min = -1, .default_value = 1},
-    {.name = "Keytrack", .integer = true, .default_value = 1},
+    {.name = "Keytrack", .integer = true, .steps = step_rule::on_above_zero, .default_value = 1},
     {.name = "Scale", .max = 2, .integer = true, .default_value = 1},
-    {.name = "Side-chain", .integer = true},
+    {.name = "Side-chain", .integer = true, .steps = step_rule::on_above_zero},
 };
 
 constexpr int control_block_frames = 16;
@@ -34,7 +34,7 @@ follower_effect::follower_effect() : plugin_effect(title, parameters) { add_side
 float follower_effect::attack_s() const { return short_time_curve(value(attack)); }
 float follower_effect::hold_s() const { return attack_s() * pow_int(value(hold), 2); }
 float follower_effect::release_s() const { return long_time_curve(value(release)); }
-float follower_effect::scale_factor() const { return pow_int(2, static_cast<unsigned>(value(scale))); }
+float follower_effect::scale_factor() const { return pow_int(2, static_cast<unsigned>(step(scale))); }
 
 void follower_effect::sample_rate_changed() {
     detector_.set_sample_rate(sample_rate());
@@ -58,7 +58,7 @@ void follower_effect::parameter_changed(int index) {
         case hold: detector_.set_hold_time(hold_s()); break;
         case release: detector_.set_release_time(release_s()); break;
         case keytrack:
-        case scale: depth_scale_ = scale_factor() * (value(keytrack) > 0 ? 2.0f : 1.0f); break;
+        case scale: depth_scale_ = scale_factor() * (is_on(keytrack) ? 2.0f : 1.0f); break;
         default: break;
     }
 }
@@ -75,7 +75,7 @@ std::string follower_effect::parameter_display(int index) const {
 
 // The highest level that either channel reaches.
 float follower_effect::follow(const float* left, const float* right, int frames) {
-    const bool highs_only = value(keytrack) > 0;
+    const bool highs_only = is_on(keytrack);
     level_follower::detector& detector = detector_.begin_block();
     for (int i = 0; i < frames; ++i) {
         const float4 x(left[i], right[i]);
@@ -96,7 +96,7 @@ float follower_effect::follow(const float* left, const float* right, int frames)
 void follower_effect::process(const audio_block& block, bool replacing) {
     if (sample_rate() == 0) return pass_through(block, replacing);
 
-    const bool external = value(side_chain) > 0;
+    const bool external = is_on(side_chain);
     const float* left = block.detector_input(0, external);
     const float* right = block.detector_input(1, external);
     for_each_sub_block(block, filter_.block_length(), [&](const audio_block& part, int start) {

@@ -13,14 +13,14 @@ constexpr param_info parameters[] = {
     {.name = "Threshold", .default_value = 0.6f},
     {.name = "Hysteresis", .default_value = 0.1f},
     {.name = "Hold", .default_value = 0.1f},
-    {.name = "Invert", .integer = true},
+    {.name = "Invert", .integer = true, .steps = step_rule::on_above_half},
     {.name = "Attack"},
     {.name = "Hold"},
     {.name = "Release", .default_value = 0.2f},
     {.name = "Floor"},
     {.name = "Gain"},
-    {.name = "Side-chain", .integer = true},
-    {.name = "Stereo-link", .integer = true, .default_value = 1},
+    {.name = "Side-chain", .integer = true, .steps = step_rule::on_above_half},
+    {.name = "Stereo-link", .integer = true, .steps = step_rule::on_above_half, .default_value = 1},
 };
 
 constexpr float level_fall_s = 0.1f;
@@ -110,7 +110,6 @@ std::string gate_effect::parameter_display(int index) const {
     switch (index) {
         case threshold: return format_db(threshold_db(knob));
         case hysteresis: return format_db(hysteresis_db(knob));
-        case invert: return is_on(invert) ? "On" : "Off";
         case detector_hold:
         case attack:
         case envelope_hold:
@@ -134,7 +133,7 @@ void gate_effect::clear() {
 void gate_effect::process(const audio_block& block, bool replacing) {
     const dynamics_io io(block, replacing, is_on(side_chain), is_on(stereo_link));
     const gate_settings<float4> settings = for_block(settings_);
-    const mask4 inverted = float4(value(invert)) > 0.5f;
+    const mask4 inverted = mask4::uniform(is_on(invert));
     gate_detector detector = detector_;
     for (int i = 0; i < block.frames; ++i)
         io.write(i, detector.step(io.detector_magnitude(i), settings, inverted) * io.read(i));

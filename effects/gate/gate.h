@@ -68,8 +68,6 @@ private:
     void sample_rate_changed() override;
     void map_times();
     void update_leds(int frames);
-    bool is_on(parameter toggle) const { return value(toggle) > 0.5f; }
-
     gate_settings<relaxed<float>> settings_;
     gate_detector detector_;
     std::array<relaxed<float>, indicator_count> led_values_;

@@ -18,9 +18,9 @@ constexpr param_info parameters[] = {
     {.name = "Ratio", .default_value = 1},
     {.name = "Gain"},
     {.name = "Lookahead", .default_value = 1},
-    {.name = "Side-chain", .integer = true},
-    {.name = "Stereo-link", .integer = true, .default_value = 1},
-    {.name = "LTC-comp", .integer = true},
+    {.name = "Side-chain", .integer = true, .steps = step_rule::on_above_half},
+    {.name = "Stereo-link", .integer = true, .steps = step_rule::on_above_half, .default_value = 1},
+    {.name = "LTC-comp", .integer = true, .steps = step_rule::on_above_zero},
 };
 
 constexpr float max_lookahead_s = 0.1f;
@@ -59,7 +59,7 @@ void limiter_effect::map_times() {
     const int delay_frames = std::clamp(rounded(attack_frames * value(lookahead)), 0, line_.max_delay());
     lookahead_frames_ = delay_frames;
     lookahead_hold_step_ = 1 / static_cast<float>(delay_frames + 1);
-    set_latency(value(ltc_comp) > 0 ? line_.max_delay() : delay_frames);
+    set_latency(is_on(ltc_comp) ? line_.max_delay() : delay_frames);
 }
 
 void limiter_effect::parameter_changed(int index) {
@@ -98,8 +98,8 @@ void limiter_effect::clear() {
 void limiter_effect::process(const audio_block& block, bool replacing) {
     if (sample_rate() == 0) return pass_through(block, replacing);
 
-    const bool linked = value(stereo_link) > 0.5f;
-    dynamics_io io(block, replacing, value(side_chain) > 0.5f, linked);
+    const bool linked = is_on(stereo_link);
+    dynamics_io io(block, replacing, is_on(side_chain), linked);
     float4 min_gain = meter_.resume_extreme_gains(1.0f);
     const auto& [left, right] = applied_gains_;
     for (int first = 0; first < block.frames; first += run_frames) {
@@ -157,7 +157,7 @@ void limiter_effect::apply_ratio_and_makeup(int channel, int frames) {
 
 void limiter_effect::write_output(const dynamics_io& io, int frames, const gain_run& left, const gain_run& right) {
     const int delay_frames = lookahead_frames_;
-    const bool compensated = value(ltc_comp) > 0;
+    const bool compensated = is_on(ltc_comp);
     level_follower::detector output_level = meter_.output_detector();
     for (int i = 0; i < frames; ++i) {
         float4 y = line_.step(io.read(i), delay_frames) * headroom * float4::load_pair(&left[i], &right[i]);

@@ -14,7 +14,7 @@ constexpr param_info parameters[] = {
     {.name = "Mix", .default_value = 0.5f},
     {.name = "Tone", .default_value = 0.5f},
     {.name = "Gain"},
-    {.name = "Oversample", .integer = true},
+    {.name = "Oversample", .integer = true, .steps = step_rule::on_above_half},
     {.name = "preTone", .default_value = 0.5f},
     {.name = "Depth", .default_value = 0.5f},
     {.name = "Phase"},
@@ -28,7 +28,7 @@ constexpr param_group groups[] = {{"Global", 0, mix}, {"Main", 0, depth}, {"Mod"
 
 constexpr float glide_s = 0.2f;
 
-curve curve_for(float knob) { return knob >= 2 ? curve::c : knob >= 1 ? curve::b : curve::a; }
+curve curve_for(int step) { return step >= 2 ? curve::c : step >= 1 ? curve::b : curve::a; }
 
 float drive_for(float knob, curve which) {
     return which == curve::b ? knob * 15 + 0.75f : 0.04f - knob / (std::abs(knob) - 3) * 2 * 3;
@@ -57,7 +57,7 @@ void multiplier_effect::parameter_changed(int index) {
         case depth: smoother_.set(drive, drive_for(knob, curve_)); break;
         case phase: smoother_.set(bias, knob * 0.5f); break;
         case mode:
-            curve_ = curve_for(knob);
+            curve_ = curve_for(step(mode));
             smoother_.set_now(drive, drive_for(value(depth), curve_));
             break;
         case mod: smoother_.set(lfo_amount, knob); break;
@@ -129,7 +129,7 @@ void multiplier_effect::process(const audio_block& block, bool replacing) {
     tone_.begin_block(sample_rate());
     const mix_gains gains{smoother_[dry_gain], smoother_[wet_gain]};
     const curve which = curve_;
-    const bool oversampled = value(oversample) > 0.5f;
+    const bool oversampled = is_on(oversample);
 
     float4 lfo_phases = wrapped({lfo_phase_ + value(width) * 0.5f, lfo_phase_});
     for_each_sub_block(block, chunk_frames, [&](const audio_block& chunk, int /*start*/) {

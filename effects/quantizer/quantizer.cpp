@@ -11,9 +11,11 @@ namespace ko::quantizer {
 namespace {
 
 constexpr param_info parameters[] = {
-    {.name = "Rate", .default_value = 0.4f}, {.name = "Jitter"},
-    {.name = "Bits", .default_value = 0.4f}, {.name = "Dither"},
-    {.name = "Zero", .integer = true},
+    {.name = "Rate", .default_value = 0.4f},
+    {.name = "Jitter"},
+    {.name = "Bits", .default_value = 0.4f},
+    {.name = "Dither"},
+    {.name = "Zero", .integer = true, .steps = step_rule::on_above_half},
 };
 
 constexpr float glide_s = 0.2f;
@@ -116,7 +118,7 @@ void quantizer_effect::quantize_chunk(const audio_block& chunk) {
     const float level_count = levels_;
     const bool quantizing = level_count < unquantized_levels;
     const float4 levels = level_count;
-    const bool symmetric = value(zero) > 0.5f;
+    const bool symmetric = is_on(zero);
     const float4 level_size = 1 / levels;
     const float4 rounding = symmetric ? 0.5f : 0;
     const float4 offset = (0.5f - rounding) * level_size;

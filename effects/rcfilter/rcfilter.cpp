@@ -12,7 +12,6 @@ constexpr param_info parameters[] = {
 };
 
 float cutoff_hz(float knob) { return knob * knob * knob * 25999.9f + 0.1f; }
-int mode_index(float knob) { return static_cast<int>(knob) & (mode_count - 1); }
 
 enum response { high_pass, low_pass };
 
@@ -53,13 +52,13 @@ void rc_filter_effect::reset() {
 
 void rc_filter_effect::parameter_changed(int index) {
     if (index == frequency) cutoff_hz_ = cutoff_hz(value(frequency));
-    if (index == mode) mode_ = mode_index(value(mode));
+    if (index == mode) mode_ = mode_index();
 }
 
 std::string rc_filter_effect::parameter_display(int index) const {
     switch (index) {
         case frequency: return format_frequency(cutoff_hz(value(frequency)));
-        case mode: return modes[mode_index(value(mode))].label;
+        case mode: return modes[mode_index()].label;
         default: return plugin_effect::parameter_display(index);
     }
 }

@@ -29,6 +29,8 @@ public:
     std::string parameter_display(int index) const override;
 
 private:
+    int mode_index() const { return step(mode) & (mode_count - 1); }
+
     relaxed<float> cutoff_hz_;
     relaxed<int> mode_;
     std::array<cascade, mode_count> cascades_;  // each mode resumes where it last stopped

@@ -7,8 +7,8 @@ namespace {
 
 constexpr param_info parameters[] = {
     {.name = "Depth", .default_value = 1},
-    {.name = "Polarity", .integer = true, .default_value = 1},
-    {.name = "Oversample", .integer = true},
+    {.name = "Polarity", .integer = true, .steps = step_rule::on_above_half, .default_value = 1},
+    {.name = "Oversample", .integer = true, .steps = step_rule::on_above_half},
 };
 
 constexpr float ramp_s = 0.2f;
@@ -30,11 +30,8 @@ void rectifier_effect::parameter_changed(int index) {
 }
 
 std::string rectifier_effect::parameter_display(int index) const {
-    switch (index) {
-        case polarity: return is_on(polarity) ? "Positive" : "Negative";
-        case oversample: return is_on(oversample) ? "On" : "Off";
-        default: return plugin_effect::parameter_display(index);
-    }
+    if (index == polarity) return is_on(polarity) ? "Positive" : "Negative";
+    return plugin_effect::parameter_display(index);
 }
 
 void rectifier_effect::process(const audio_block& block, bool replacing) {

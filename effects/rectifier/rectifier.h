@@ -24,7 +24,6 @@ public:
 private:
     void sample_rate_changed() override;
 
-    bool is_on(int index) const { return value(index) > 0.5f; }
     int process_steady(const audio_block& block, float sign, bool replacing) const;
 
     ramp_smoother<1> ramps_;

@@ -21,18 +21,18 @@ constexpr param_info parameters[] = {
     {.name = "Width", .default_value = 0.7f},
 
     {.name = "Delay"},
-    {.name = "Direction", .integer = true, .default_value = 1},
+    {.name = "Direction", .integer = true, .steps = step_rule::on_above_half, .default_value = 1},
     {.name = "Density", .default_value = 0.5f},
     {.name = "Spread", .default_value = 0.5f},
     {.name = "Distribution", .default_value = 0.5f},
 
-    {.name = "Algorithm", .integer = true, .default_value = 1},
+    {.name = "Algorithm", .integer = true, .steps = step_rule::on_above_half, .default_value = 1},
     {.name = "Density", .min = 1, .max = tail::max_stages, .integer = true, .default_value = 6},
     {.name = "Size", .default_value = 0.4f},
     {.name = "Decay", .default_value = 0.6f},
     {.name = "Stereo", .default_value = 1},
     {.name = "Diffuse", .default_value = 0.9f},
-    {.name = "Direction", .integer = true, .default_value = 1},
+    {.name = "Direction", .integer = true, .steps = step_rule::on_above_half, .default_value = 1},
     {.name = "Spread", .default_value = 0.5f},
     {.name = "Distribution", .default_value = 0.5f},
     {.name = "Low-cut", .default_value = 1},
@@ -127,7 +127,7 @@ void reverb_effect::rebuild(int index) {
         case diffuse_spread:
         case diffuse_distribution: return build_diffuser();
         case tail_density:
-            if (static_cast<int>(value(tail_density)) != tail_.stage_count()) build_tail();
+            if (step(tail_density) != tail_.stage_count()) build_tail();
             return;
         case tail_size:
         case tail_direction:
@@ -141,13 +141,13 @@ void reverb_effect::rebuild(int index) {
 }
 
 void reverb_effect::build_diffuser() {
-    const layout_knobs knobs{value(diffuse_direction) > 0.5f, value(diffuse_density), value(diffuse_spread),
+    const layout_knobs knobs{is_on(diffuse_direction), value(diffuse_density), value(diffuse_spread),
                              value(diffuse_distribution), value(stereo_width)};
     diffuser_.build(knobs, value(diffuse_delay), sample_rate(), buffer_lock());
 }
 
 void reverb_effect::build_tail() {
-    const layout_knobs knobs{value(tail_direction) > 0.5f, value(tail_density), value(tail_spread),
+    const layout_knobs knobs{is_on(tail_direction), static_cast<float>(step(tail_density)), value(tail_spread),
                              value(tail_distribution), value(stereo_width)};
     tail_.build(knobs, value(tail_size), sample_rate(), buffer_lock());
 }
@@ -169,7 +169,7 @@ void reverb_effect::set_cuts() {
 
 void reverb_effect::set_algorithm() {
     const scoped_lock buffers(buffer_lock());
-    tail_kind_ = value(algorithm) > 0.5f ? tail_kind::allpasses : tail_kind::combs;
+    tail_kind_ = is_on(algorithm) ? tail_kind::allpasses : tail_kind::combs;
     clear();
 }
 
@@ -210,7 +210,7 @@ tail::settings reverb_effect::tail_settings() const {
     if (tail_kind_ == tail_kind::allpasses) return now;
 
     now.first_weight = comb_level(tail_.stage_count(), value(tail_size), value(tail_diffuse));
-    if (value(tail_direction) <= 0.5f) {
+    if (!is_on(tail_direction)) {
         now.first_weight *= 2;
         now.weight_step = -0.8f * now.first_weight / static_cast<float>(tail_.stage_count());
     }

@@ -11,11 +11,16 @@ namespace ko::rezovu {
 namespace {
 
 constexpr param_info parameters[] = {
-    {.name = "Left", .default_value = 0.33f},     {.name = "Right", .default_value = 0.36f},
-    {.name = "Feedback", .default_value = 0.33f}, {.name = "Low-cut"},
-    {.name = "High-cut", .default_value = 1},     {.name = "Mode", .max = 2, .integer = true},
-    {.name = "Mix", .default_value = 0.5f},       {.name = "Rate", .default_value = 0.33f},
-    {.name = "Depth", .default_value = 0.1f},     {.name = "Width", .default_value = 0.5f},
+    {.name = "Left", .default_value = 0.33f},
+    {.name = "Right", .default_value = 0.36f},
+    {.name = "Feedback", .default_value = 0.33f},
+    {.name = "Low-cut"},
+    {.name = "High-cut", .default_value = 1},
+    {.name = "Mode", .max = 2, .integer = true, .steps = step_rule::nearest},
+    {.name = "Mix", .default_value = 0.5f},
+    {.name = "Rate", .default_value = 0.33f},
+    {.name = "Depth", .default_value = 0.1f},
+    {.name = "Width", .default_value = 0.5f},
     {.name = "Shape", .default_value = 0.5f},
 };
 
@@ -159,7 +164,7 @@ void rezovu_effect::parameter_changed(int index) {
         case feedback: return ramps_.set(loop_gain, bipolar(x));
         case low_cut: low_cut_hz_ = low_cut_hz(x); return;
         case high_cut: high_cut_hz_ = high_cut_hz(x); return;
-        case mode: routing_ = static_cast<routing>(static_cast<int>(x + 0.5f)); return;
+        case mode: routing_ = static_cast<routing>(step(mode)); return;
         case mix: return set_mix(ramps_, dry_gain, wet_gain, x);
         case rate:
             rate_hz_ = rate_hz(x);
@@ -179,7 +184,7 @@ std::string rezovu_effect::parameter_display(int index) const {
         case feedback: return format("%0.0f%%", bipolar(x) * 100);
         case low_cut: return format_frequency_or_period(low_cut_hz(x));
         case high_cut: return format_frequency_or_period(high_cut_hz(x));
-        case mode: return x > -1 && x < 3 ? routing_names[static_cast<int>(x)] : "";
+        case mode: return routing_names[step(mode)];
         case rate: return format_frequency_or_period(shown_rate_hz(x));
         default: return plugin_effect::parameter_display(index);
     }
