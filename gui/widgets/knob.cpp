@@ -66,7 +66,8 @@ float knob::dragged_position(point mouse) const {
 void knob::update() {
     const float target = normalized();
     const float pull = (target - shown_position_) * 5;
-    if (!animation_due() || !std::islessgreater(pull, 0.0f)) return;
+    // The timer is asked only while there is a way to go, so a knob at rest takes a new value at the next paint.
+    if (!std::islessgreater(pull, 0.0f) || !animation_due()) return;
 
     const float snap = 1 / (static_cast<float>(frame_count) * static_cast<float>(frame_multiplier) * 10);
     if (eased && std::abs(pull) >= snap) {

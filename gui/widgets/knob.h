@@ -18,9 +18,9 @@ public:
     bool relative_drag = true;  // or else the value is the mouse's distance from the centre
     int frame_count = 65;       // drawn positions
     int frame_multiplier = 1;
-    bool eased = false;
+    bool eased = false;  // the drawn position glides toward the value, where it would otherwise jump there
 
-    // Follows the normalized value while the knob is animated; gradually if it is eased.
+    // Follows the normalized value at each animation frame while the knob is animated.
     float shown_position() const { return shown_position_; }
 
     press_result mouse_down(gui_window& window, point mouse) override;
@@ -28,10 +28,10 @@ public:
     void update() override;
 
 protected:
-    // For the first paint: the knob appears at its value, and glides from there on.
-    void start_easing() {
-        if (!eased) shown_position_ = normalized();
-        eased = true;
+    // Before a paint: the first one shows the value itself, the later ones what update() has made of it.
+    void place_for_paint() {
+        if (!position_valid_) shown_position_ = normalized();
+        position_valid_ = true;
     }
 
 private:
@@ -42,6 +42,7 @@ private:
     point start_point_;
     int fine_level_ = 0;
     float shown_position_ = 0;
+    bool position_valid_ = false;
 };
 
 }  // namespace ko

@@ -39,7 +39,7 @@ void knob_strip::paint(gui_window& window) {
     if (const bitmap* background = background_ ? background_->load() : nullptr)
         draw_frame(target, bounds(), *background, 0);
     if (const bitmap* strip = strip_ ? strip_->load() : nullptr) {
-        start_easing();
+        place_for_paint();
         draw_strip(target, *strip);
     }
 }

@@ -10,6 +10,7 @@
 #include "gui/widgets/slider_strip.h"
 #include "tests/gui/cache/cache_fixture.h"
 #include "tests/support/pictures.h"
+#include "tests/support/stand_in/core/stand_in.h"
 #include "tests/support/stand_in/gfx/stand_in.h"
 
 namespace ko::test {
@@ -46,9 +47,10 @@ protected:
         return area;
     }
 
+    // And let an animation frame pass, at which the knob takes its value.
     static void turn(knob& dial, float value) {
-        dial.eased = false;
         dial.set_value(value);
+        stand_in::skip_time(std::chrono::microseconds(33333));
     }
 
     gui_root gui{{0, 0, 420, 240}, this};
@@ -169,6 +171,23 @@ TEST_F(drawn_widgets, a_generated_knob_points_at_its_value) {
     EXPECT_EQ(knob_strip_cache().entries().at(0)->key(), "knob_strip/gear/7spline,0,29,7,79x79");
 }
 
+// A host may idle far more often than a knob's animation runs.
+TEST_F(drawn_widgets, a_knob_at_rest_shows_a_new_value_at_the_next_paint_and_stays_there) {
+    genknob& dial = panel.add<genknob>({0, 0, 79, 79});
+    const auto idle = [&] {
+        stand_in::skip_time(std::chrono::milliseconds(10));
+        return copy_of(picture().pixels());
+    };
+    for (int pass = 0; pass < 10; ++pass) idle();
+    dial.set_value(1);
+    const auto shown = idle();
+    EXPECT_EQ(dial.shown_position(), 1);
+    for (int pass = 0; pass < 10; ++pass) {
+        panel.set_dirty();
+        ASSERT_TRUE(idle() == shown) << pass;
+    }
+}
+
 TEST_F(drawn_widgets, widgets_of_the_smallest_sizes_can_be_painted) {
     for (const point size : {point{0, 0}, {1, 1}, {2, 9}, {3, 3}, {9, 1}}) {
         const rect area = rect::at({5, 5}, size);
@@ -213,9 +232,9 @@ TEST_F(drawn_widgets, repainting_what_is_dirty_gives_the_picture_of_a_full_repai
     std::minstd_rand random;
     for (int step = 0; step < 60; ++step) {
         control& chosen = *controls[random() % controls.size()];
-        if (auto* dial = dynamic_cast<knob*>(&chosen)) dial->eased = false;
         if (auto* label = dynamic_cast<text*>(&chosen)) label->set_text(std::to_string(step));
         chosen.set_value(static_cast<float>(random() % 100) / 99);
+        stand_in::skip_time(std::chrono::microseconds(33333));  // a knob takes its value at the next frame
         chosen.set_hovered(random() % 4 == 0);
         const auto partial = copy_of(picture().pixels());
         panel.set_dirty();
