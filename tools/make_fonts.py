@@ -39,7 +39,9 @@ class Font(NamedTuple):
 
 
 # The editors choose a text font by the width of its "O": 5.5, 7 and 11 pixels, times the gui scale.
-BUILT_IN = Font("Tahoma", 11, 9, TEXT_FACE, 10, 1.45)
+# At 11 pixels the labels of neighbouring controls need a narrower lowercase: 0.95 takes a pixel off b, d, e, p, q and w
+# (any narrower, and f loses one too and blurs). The capitals, the "O" among them, keep their width.
+BUILT_IN = Font("Tahoma", 11, 9, TEXT_FACE, 10, 1.45, narrowing=0.95)
 FONTS = [
     Font("Tahoma", 10, 8, TEXT_FACE, 9, 1.5),
     BUILT_IN,
