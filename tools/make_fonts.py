@@ -27,6 +27,7 @@ class Font(NamedTuple):
     face: str
     em: int
     weight: float = 1  # above 1, partly covered pixels get stronger, which small text needs
+    narrowing: float = 1  # below 1, lowercase letters are drawn that much narrower, and closer together
 
     @property
     def descent(self):
@@ -38,7 +39,9 @@ class Font(NamedTuple):
 
 
 # The editors choose a text font by the width of its "O": 5.5, 7 and 11 pixels, times the gui scale.
-BUILT_IN = Font("Tahoma", 11, 9, TEXT_FACE, 10, 1.45)
+# At 11 pixels the labels of neighbouring controls need a narrower lowercase: 0.95 takes a pixel off b, d, e, p, q and w
+# (any narrower, and f loses one too and blurs). The capitals, the "O" among them, keep their width.
+BUILT_IN = Font("Tahoma", 11, 9, TEXT_FACE, 10, 1.45, narrowing=0.95)
 FONTS = [
     Font("Tahoma", 10, 8, TEXT_FACE, 9, 1.5),
     BUILT_IN,
@@ -59,13 +62,14 @@ class Glyph(NamedTuple):
 class Outline:
     """A character drawn large. Its edges are in pixels of the font, from the pen position, rightwards and downwards."""
 
-    def __init__(self, font, face, character):
+    def __init__(self, font, face, character, narrowing=1):
         canvas = Image.new("L", (3 * DESIGN_SIZE, 2 * DESIGN_SIZE))
         ImageDraw.Draw(canvas).text((DESIGN_SIZE, DESIGN_SIZE), character, fill=255, font=face, anchor="ls")
         box = canvas.getbbox()
         self.image = canvas.crop(box)
-        self.left, self.top, self.right, self.bottom = (font.em * (edge / DESIGN_SIZE - 1) for edge in box)
-        self.advance = font.em * face.getlength(character) / DESIGN_SIZE
+        left, self.top, right, self.bottom = (font.em * (edge / DESIGN_SIZE - 1) for edge in box)
+        self.left, self.right = narrowing * left, narrowing * right
+        self.advance = narrowing * font.em * face.getlength(character) / DESIGN_SIZE
         self.width = self.right - self.left
 
 
@@ -102,7 +106,7 @@ def render_glyphs(font, face):
     zones = letter_zones(font, face)
     stem = max(round(Outline(font, face, "l").width), 1)
     for character in CHARACTERS:
-        outline = Outline(font, face, character)
+        outline = Outline(font, face, character, narrowing(font, character))
         width = max(round(outline.width), 1)
         if character in "mTY+":  # puts the middle stroke on whole pixels too
             width = stem + 2 * round((outline.width - stem) / 2)
@@ -115,12 +119,17 @@ def render_glyphs(font, face):
         yield character, Glyph(pixels, leading, trailing)
 
 
+def narrowing(font, character):
+    return font.narrowing if character.islower() else 1
+
+
 def kerning_lines(font, face):
     advances = {character: face.getlength(character) for character in CHARACTERS}
     features = ["-liga"] if face.layout_engine == ImageFont.Layout.RAQM else None
     for first in CHARACTERS:
         for second in CHARACTERS:
             units = face.getlength(first + second, features=features) - advances[first] - advances[second]
+            units *= (narrowing(font, first) + narrowing(font, second)) / 2
             if pixels := round(units * font.em / DESIGN_SIZE):
                 yield f"{first}{second}{pixels}"
 
