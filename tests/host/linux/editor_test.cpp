@@ -6,6 +6,8 @@
 #include "core/effect_list.h"
 #include "editor/window_editor.h"
 #include "gui/widgets/text.h"
+#include "tests/support/signals.h"
+#include "tests/support/stand_in/core/stand_in.h"
 #include "tests/support/stand_in/gui/stand_in.h"
 
 namespace ko::test {
@@ -17,6 +19,15 @@ widget* find_descendant(widget& top, string_ref name) {
         if (widget* found = find_descendant(*child, name)) return found;
     }
     return nullptr;
+}
+
+// One block at a steady level.
+void play(effect& unit, float level) {
+    constexpr int frames = 256;
+    signal left = constant(level, frames);
+    signal right = left;
+    float* const buffers[] = {left.data(), right.data(), nullptr, nullptr};
+    unit.process({buffers, buffers, frames}, true);
 }
 
 TEST(meter_editor, steps_its_scale_on_a_click_and_keeps_its_read_outs_up_to_date) {
@@ -41,6 +52,25 @@ TEST(meter_editor, steps_its_scale_on_a_click_and_keeps_its_read_outs_up_to_date
     editor->idle();
     EXPECT_EQ(attack.content().view(), compressor->parameter_display(0));
     EXPECT_NE(attack.content().view(), before);
+}
+
+TEST(meter_editor, after_a_pause_in_idling_updates_its_read_outs_once_and_then_waits_for_their_period) {
+    const auto compressor = create_effect("Compressor");
+    compressor->reset_parameters();
+    compressor->restart_at(default_rate);
+    const auto editor = find_effect("Compressor")->create_editor(*compressor);
+    editor->open(this);
+    auto& level = static_cast<text&>(*find_descendant(static_cast<window_editor&>(*editor).root()->root(), "level"));
+
+    stand_in::skip_time(std::chrono::seconds(1));
+    editor->idle();
+    EXPECT_EQ(level.content().view(), "-inf dB");
+    play(*compressor, 0.5f);
+    editor->idle();
+    EXPECT_EQ(level.content().view(), "-inf dB");
+    stand_in::skip_time(std::chrono::milliseconds(200));
+    editor->idle();
+    EXPECT_EQ(level.content().view(), "-6.0 dB");
 }
 
 }  // namespace
