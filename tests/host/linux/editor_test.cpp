@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/effect_list.h"
+#include "core/files.h"
 #include "editor/window_editor.h"
 #include "gui/widgets/text.h"
 #include "tests/support/signals.h"
@@ -71,6 +72,36 @@ TEST(meter_editor, after_a_pause_in_idling_updates_its_read_outs_once_and_then_w
     stand_in::skip_time(std::chrono::milliseconds(200));
     editor->idle();
     EXPECT_EQ(level.content().view(), "-6.0 dB");
+}
+
+// An editor that opens with the user's configuration.
+class configured_editor : public testing::Test {
+protected:
+    ~configured_editor() override { remove_file(config_path()); }
+
+    widget& open_with(std::string_view config) {
+        EXPECT_TRUE(save_file(config_path(), as_bytes(config), if_exists::replace));
+        editor_ = find_effect("Compressor")->create_editor(*compressor_);
+        editor_->open(this);
+        return static_cast<window_editor&>(*editor_).root()->root();
+    }
+
+private:
+    static std::string config_path() { return product_folder(folder_scope::per_user).value() + "config.kodb.txt"; }
+
+    std::unique_ptr<plugin_effect> compressor_ = create_effect("Compressor");
+    std::unique_ptr<host_editor> editor_;
+};
+
+TEST_F(configured_editor, the_labels_take_the_titles_style_when_the_title_falls_back_to_their_font) {
+    for (const auto& [config, like_the_title] :
+         {std::pair{"version = 6.6;", false}, std::pair{"text { header = nothing; }", true}}) {
+        widget& root = open_with(config);
+        const auto& title = static_cast<text&>(*find_descendant(root, "title"));
+        const auto& label = static_cast<text&>(*find_descendant(root, "Attack")->find_child("label"));
+        EXPECT_EQ(label.face == title.face, like_the_title) << config;
+        EXPECT_EQ(label.style == title.style, like_the_title) << config;
+    }
 }
 
 }  // namespace
