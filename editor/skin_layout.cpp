@@ -43,10 +43,10 @@ void style_group(box& group, const config_node& node, const skin_metrics& metric
     }
 }
 
-// The tallest that fits, or null.
+// The tallest that fits, or null. One whose name gives no size counts as 0 high, and is taken where no other fits.
 image_entry* find_logo(int height) {
     image_entry* logo = nullptr;
-    int difference = height;
+    int difference = 9000;
     for (image_entry* entry : image_cache().entries()) {
         if (nearest_size_match(difference, {entry->name, entry->size.y}, {"icon/zemu", height})) logo = entry;
     }

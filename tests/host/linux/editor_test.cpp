@@ -3,9 +3,12 @@
 
 #include <thread>
 
+#include "config/resource_tree.h"
 #include "core/effect_list.h"
 #include "core/files.h"
 #include "editor/window_editor.h"
+#include "gui/cache/bitmap_cache.h"
+#include "gui/widgets/image.h"
 #include "gui/widgets/text.h"
 #include "tests/support/signals.h"
 #include "tests/support/stand_in/core/stand_in.h"
@@ -77,7 +80,22 @@ TEST(meter_editor, after_a_pause_in_idling_updates_its_read_outs_once_and_then_w
 // An editor that opens with the user's configuration.
 class configured_editor : public testing::Test {
 protected:
-    ~configured_editor() override { remove_file(config_path()); }
+    ~configured_editor() override {
+        editor_.reset();
+        remove_file(config_path());
+        remove_file(users_logo_path());
+        users_icons().children.remove_if([](const resource_node& file) { return file.name == users_logo; });
+        reindex_images();
+    }
+
+    // As if it had been in the user's resources folder when the library loaded.
+    static void add_users_logo() {
+        ASSERT_TRUE(bitmap(8, 4).save_tga_rle(users_logo_path(), true));
+        resource_node users;
+        list_folder(users.children, resources_folder(), nullptr, true);
+        merge_resource_tree(resource_root(), users);
+        reindex_images();
+    }
 
     widget& open_with(std::string_view config) {
         EXPECT_TRUE(save_file(config_path(), as_bytes(config), if_exists::replace));
@@ -87,7 +105,18 @@ protected:
     }
 
 private:
+    static constexpr const char* users_logo = "zemu.tga";  // without a size in its name
+
     static std::string config_path() { return product_folder(folder_scope::per_user).value() + "config.kodb.txt"; }
+    static std::string resources_folder() {
+        return create_subfolders(product_folder(folder_scope::all_users).value(), "resources");
+    }
+    static std::string users_logo_path() { return create_subfolders(resources_folder(), "image/icon") + users_logo; }
+    static resource_node& users_icons() { return *resource_root().find_child("image")->find_child("icon"); }
+    static void reindex_images() {
+        image_cache().clear();
+        image_cache().index();
+    }
 
     std::unique_ptr<plugin_effect> compressor_ = create_effect("Compressor");
     std::unique_ptr<host_editor> editor_;
@@ -101,6 +130,17 @@ TEST_F(configured_editor, the_labels_take_the_titles_style_when_the_title_falls_
         const auto& label = static_cast<text&>(*find_descendant(root, "Attack")->find_child("label"));
         EXPECT_EQ(label.face == title.face, like_the_title) << config;
         EXPECT_EQ(label.style == title.style, like_the_title) << config;
+    }
+}
+
+TEST_F(configured_editor, a_logo_without_a_size_in_its_name_is_taken_where_none_of_the_sized_ones_fits) {
+    add_users_logo();
+    for (const auto& [config, height] :
+         {std::pair{"gui scale = 1;", 22}, std::pair{"gui scale = 1; header { height = 20; }", 0}}) {
+        const auto* logo = static_cast<image*>(find_descendant(open_with(config), "logo"));
+        ASSERT_NE(logo, nullptr) << config;
+        EXPECT_EQ(logo->entry->name.view(), "icon/zemu");
+        EXPECT_EQ(logo->entry->size.y, height) << config;
     }
 }
 
