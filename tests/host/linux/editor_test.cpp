@@ -80,7 +80,7 @@ TEST(meter_editor, after_a_pause_in_idling_updates_its_read_outs_once_and_then_w
 // An editor that opens with the user's configuration.
 class configured_editor : public testing::Test {
 protected:
-    ~configured_editor() override {
+    void TearDown() override {
         editor_.reset();
         remove_file(config_path());
         remove_file(users_logo_path());
