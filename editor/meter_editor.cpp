@@ -31,8 +31,9 @@ void meter_editor::build_content() {
         if (placed.kind == control_kind::knob) add_read_out(placed.parameter);
     }
     add_meter(group);
+    level_leds_[0][0]->restart_animation(widget::frame_period_us);
+    level_text_->restart_animation(text_period_us);
     recolor_meter();
-    text_timer_.start(text_period_us);
 }
 
 void meter_editor::add_meter(widget& group) {
@@ -93,7 +94,7 @@ void meter_editor::on_idle() {
         const float gain = std::ranges::min(read_status<stereo>(metered_effect::current_gains));
         light_leds(gain_leds_, gain > 0 ? -meter_db(gain) / db_per_led_ : 0);
     }
-    if (text_timer_.poll()) {
+    if (level_text_->animation_due()) {
         level_text_->set_text(decibel_text(read_status<stereo>(metered_effect::output_peaks)));
         gr_text_->set_text(decibel_text(read_status<stereo>(metered_effect::extreme_gains)));
     }

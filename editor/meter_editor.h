@@ -31,8 +31,7 @@ private:
     std::array<led_row, stereo> level_leds_{};  // from the left
     led_row gain_leds_{};                       // from the right
     text* level_text_ = nullptr;
-    text* gr_text_ = nullptr;
-    interval_timer text_timer_;
+    text* gr_text_ = nullptr;  // paced by the level's read-out
 };
 
 }  // namespace ko

@@ -63,10 +63,11 @@ void report_config_error(const std::string& error) {
 
 void load_resources() { [[maybe_unused]] static const bool resources_loaded = (fill_resource_tree(), true); }
 
-text& text_look::add_to(widget& parent, const rect& area, string_ref node_name, string_ref content) const {
+text& add_styled_text(widget& parent, const rect& area, string_ref node_name, string_ref content, const font& face,
+                      const text_style& style) {
     text& added = parent.add<text>(area, content);
     added.set_name(node_name);
-    added.face = face;
+    added.face = &face;
     added.style = &style;
     return added;
 }

@@ -61,7 +61,7 @@ protected:
     led& add_knob_led(int parameter, const char* color_name, const char* node_name);
 
     enum class placement { left, centered };
-    text& add_text(widget& parent, const char* caption, const char* node_name, point origin, const text_look& look);
+    text& add_text(widget& parent, const char* caption, const char* node_name, point origin, const font& face);
     // A height of 0 fits the font.
     text& add_text_display(widget& parent, const char* node_name, point size, point offset, placement place);
     // The parameter's text, under its control's label.

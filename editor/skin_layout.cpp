@@ -43,10 +43,10 @@ void style_group(box& group, const config_node& node, const skin_metrics& metric
     }
 }
 
-// The tallest that fits, or null.
+// The tallest that fits, or null. One whose name gives no size counts as 0 high, and is taken where no other fits.
 image_entry* find_logo(int height) {
     image_entry* logo = nullptr;
-    int difference = height;
+    int difference = 9000;
     for (image_entry* entry : image_cache().entries()) {
         if (nearest_size_match(difference, {entry->name, entry->size.y}, {"icon/zemu", height})) logo = entry;
     }
@@ -110,7 +110,7 @@ void skin_editor::add_header(widget& parent) {
 
     box& title_box = named(header.add<box>(area), "title box");
     title_box.style.fill_shown = false;
-    add_text(title_box, effect_.name(), "title", padding, texts_->header);
+    add_text(title_box, effect_.name(), "title", padding, *texts_->header.face);
 }
 
 void skin_editor::build_generic_layout() {
@@ -137,7 +137,7 @@ box& skin_editor::add_group(const group_layout& layout, point origin, caption_mo
     box& group = named(content().add<box>(rect::at(origin, group_size(layout.size))), layout.caption);
     style_group(group, config_.section("group"), metrics_);
     if (caption == caption_mode::shown) {
-        add_text(group, layout.caption, "label", {0, metrics_.scale(metrics_.group_padding.top)}, texts_->large);
+        add_text(group, layout.caption, "label", {0, metrics_.scale(metrics_.group_padding.top)}, *texts_->large.face);
     }
     for (const control_layout& placed : layout.controls) add_param_control(group, placed);
     return group;
@@ -151,7 +151,7 @@ control& skin_editor::add_param_control(widget& group, const control_layout& lay
     control& added = named(group.add_child(std::move(made)), name);
 
     const rect frame_area = centered(metrics_.scale(metrics_.widget_size), added.bounds().size());
-    add_text(added, name, "label", {0, frame_area.bottom}, texts_->normal);
+    add_text(added, name, "label", {0, frame_area.bottom}, *texts_->normal.face);
     box& frame = named(added.add<box>(frame_area), "border");
     frame.style.fill_shown = false;
     read_shown_parts(config_.section("widget"), frame.style);
@@ -190,10 +190,11 @@ led& skin_editor::add_knob_led(int parameter, const char* color_name, const char
 
 // Centred across the parent, and then moved by `origin`.
 text& skin_editor::add_text(widget& parent, const char* caption, const char* node_name, point origin,
-                            const text_look& look) {
-    const point size = point{look.face->string_width(caption), look.face->line_height()} + look.style.shadow_offset;
+                            const font& face) {
+    const text_style& style = texts_->style_of(face);
+    const point size = point{face.string_width(caption), face.line_height()} + style.shadow_offset;
     origin.x += (parent.bounds().width() - size.x) / 2;
-    return look.add_to(parent, rect::at(origin, size), node_name, caption);
+    return add_styled_text(parent, rect::at(origin, size), node_name, caption, face, style);
 }
 
 text& skin_editor::add_text_display(widget& parent, const char* node_name, point size, point offset, placement place) {

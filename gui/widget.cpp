@@ -1,11 +1,6 @@
 #include "gui/widget.h"
 
 namespace ko {
-namespace {
-
-constexpr std::int64_t frame_period_us = 33333;
-
-}  // namespace
 
 widget::widget(const rect& bounds, std::string_view kind)
     : tint(color::from_hls(0.6666667f, 0.625f, 0.75f)), bounds_(bounds), kind_(kind) {
@@ -86,8 +81,10 @@ void widget::invalidate() {
 
 bool widget::animation_due() {
     if (!animation_timer_.poll()) return false;
-    frame_ratio_ = static_cast<float>(static_cast<double>(animation_timer_.elapsed_us()) / frame_period_us);
-    animation_timer_.start(frame_period_us);
+    const std::int64_t period_us = animation_timer_.period_us();
+    frame_ratio_ =
+        static_cast<float>(static_cast<double>(animation_timer_.elapsed_us()) / static_cast<double>(period_us));
+    animation_timer_.start(period_us);
     return true;
 }
 

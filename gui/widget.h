@@ -104,9 +104,13 @@ public:
     bool dirty() const { return dirty_; }
     void set_dirty(bool dirty = true) { dirty_ = dirty; }
 
-    // True at most 30 times a second; frame_ratio() then tells how many such frames have passed.
+    static constexpr std::int64_t frame_period_us = 33333;
+
+    // True once a period has passed since it last was: a frame, unless restarted with another period. frame_ratio()
+    // then tells how many periods have passed; however many, the next one starts now.
     bool animation_due();
     float frame_ratio() const { return frame_ratio_; }
+    void restart_animation(std::int64_t period_us) { animation_timer_.start(period_us); }
 
     bool accepts_press(const input_state& state) const;
 

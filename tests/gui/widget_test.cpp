@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gui/control.h"
+#include "tests/support/stand_in/core/stand_in.h"
 
 namespace ko {
 namespace {
@@ -31,6 +32,20 @@ TEST(widget, the_oldest_child_of_a_name_is_found_by_its_own_case_rule) {
     EXPECT_EQ(parent.find_child("db"), &first);
     EXPECT_EQ(parent.find_child("DB"), &second);
     EXPECT_EQ(parent.find_child("d"), nullptr);
+}
+
+TEST(widget, an_animation_that_fell_behind_is_due_once_and_then_a_whole_period_later) {
+    container paced({});
+    paced.restart_animation(200'000);
+    EXPECT_FALSE(paced.animation_due());
+    stand_in::skip_time(std::chrono::seconds(1));
+    EXPECT_TRUE(paced.animation_due());
+    EXPECT_NEAR(paced.frame_ratio(), 5, 0.01);
+    EXPECT_FALSE(paced.animation_due());
+    stand_in::skip_time(std::chrono::milliseconds(199));
+    EXPECT_FALSE(paced.animation_due());
+    stand_in::skip_time(std::chrono::milliseconds(2));
+    EXPECT_TRUE(paced.animation_due());
 }
 
 TEST(control, values_are_clamped_and_then_made_whole) {
